@@ -1,0 +1,78 @@
+// Fernet tokens (version 0x80) and the URL-safe Base64 they are written in.
+#pragma once
+
+#include "result.h"
+#include "secret_bytes.h"
+
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace sealwright {
+
+using Bytes = std::vector<std::uint8_t>;
+using ByteView = std::span<const std::uint8_t>;
+
+inline ByteView as_bytes(std::string_view text) noexcept {
+    return {reinterpret_cast<const std::uint8_t*>(text.data()), text.size()};
+}
+
+// The key text could not be made into a key: not URL-safe Base64, or not 32 bytes once decoded.
+struct KeyRejected {};
+// The token text is not a token made under this key. One kind for every fault, on purpose.
+struct TokenRejected {};
+// No token could be made: the secure random source or the cipher failed.
+struct EncryptFailed {};
+
+// The 32-byte Fernet key: bytes 0 to 15 sign (HMAC-SHA256), bytes 16 to 31 encrypt (AES-128).
+// Both halves are wiped when the key goes away.
+class FernetKey {
+public:
+    static constexpr std::size_t half_size = 16;
+    static constexpr std::size_t size = 2 * half_size;
+    using Half = std::array<std::uint8_t, half_size>;
+
+    // Precondition: raw.size() == size.
+    explicit FernetKey(ByteView raw) noexcept;
+    FernetKey(const FernetKey&) noexcept = default;
+    FernetKey& operator=(const FernetKey&) noexcept = default;
+    ~FernetKey();
+
+    [[nodiscard]] const Half& signing_key() const noexcept { return signing_key_; }
+    [[nodiscard]] const Half& encryption_key() const noexcept { return encryption_key_; }
+
+private:
+    Half signing_key_{};
+    Half encryption_key_{};
+};
+
+using Iv = std::array<std::uint8_t, 16>;
+
+// URL-safe Base64 (RFC 4648, section 5), always with "=" padding.
+[[nodiscard]] std::string base64url_encode(ByteView bytes);
+
+// Decodes URL-safe Base64. Blanks, tabs, CR and LF are skipped wherever they stand, and the "="
+// padding may be left off. Any other character outside the alphabet, a "=" that is not at the
+// end, or a length that no encoding can have gives nullopt.
+[[nodiscard]] std::optional<Bytes> base64url_decode(std::string_view text);
+
+// Reads a key text (44 characters of URL-safe Base64) into a key.
+[[nodiscard]] Result<FernetKey, KeyRejected> parse_key(std::string_view key_text);
+
+// Makes the token text of plaintext, stamped with the clock's time and a fresh random IV.
+[[nodiscard]] Result<std::string, EncryptFailed> fernet_encrypt(const FernetKey& key,
+                                                                ByteView plaintext);
+
+// The same with the time and the IV given, so that known tokens can be reproduced.
+[[nodiscard]] Result<std::string, EncryptFailed>
+fernet_encrypt_at(const FernetKey& key, ByteView plaintext, std::uint64_t timestamp, const Iv& iv);
+
+// Gives back the plaintext of a token text made under key. Tokens of any age are accepted.
+[[nodiscard]] Result<Bytes, TokenRejected> fernet_decrypt(const FernetKey& key,
+                                                          std::string_view token_text);
+
+} // namespace sealwright
