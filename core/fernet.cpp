@@ -1,0 +1,195 @@
+// Fernet tokens, version 0x80: AES-128-CBC with PKCS #7 padding, signed with HMAC-SHA256.
+
+#include "fernet.h"
+
+#include "base64url_detail.h"
+#include "openssl_handles.h"
+
+#include <algorithm>
+#include <chrono>
+#include <climits>
+#include <openssl/crypto.h>
+#include <openssl/hmac.h>
+#include <openssl/rand.h>
+
+namespace sealwright {
+namespace {
+
+constexpr std::uint8_t version = 0x80;
+constexpr std::size_t version_size = 1;
+constexpr std::size_t timestamp_size = 8;
+constexpr std::size_t block_size = 16;
+constexpr std::size_t iv_offset = version_size + timestamp_size;
+constexpr std::size_t ciphertext_offset = iv_offset + block_size;
+constexpr std::size_t tag_size = 32;
+
+// HMAC-SHA256 of data under the signing key.
+[[nodiscard]] bool sign(const FernetKey& key, ByteView data, std::uint8_t (&tag)[tag_size]) {
+    unsigned int tag_length = 0;
+    return HMAC(EVP_sha256(), key.signing_key().data(), static_cast<int>(key.signing_key().size()),
+                data.data(), data.size(), tag, &tag_length) != nullptr &&
+           tag_length == tag_size;
+}
+
+// Runs AES-128-CBC in the given direction with the cipher's padding off. Input and output are
+// whole blocks; each piece of input is written to out in turn.
+class CbcCipher {
+public:
+    [[nodiscard]] bool start(const FernetKey& key, const std::uint8_t* iv, bool encrypt) {
+        ctx_.reset(EVP_CIPHER_CTX_new());
+        return ctx_ != nullptr &&
+               EVP_CipherInit_ex(ctx_.get(), EVP_aes_128_cbc(), nullptr,
+                                 key.encryption_key().data(), iv, encrypt ? 1 : 0) == 1 &&
+               EVP_CIPHER_CTX_set_padding(ctx_.get(), 0) == 1;
+    }
+
+    // Precondition: size is a multiple of the block size.
+    [[nodiscard]] bool update(const std::uint8_t* in, std::size_t size, std::uint8_t*& out) {
+        while (size > 0) {
+            // EVP takes int lengths: feed very long inputs in pieces.
+            const std::size_t piece =
+                std::min<std::size_t>(size, INT_MAX / 2 / block_size * block_size);
+            int written = 0;
+            if (EVP_CipherUpdate(ctx_.get(), out, &written, in, static_cast<int>(piece)) != 1 ||
+                static_cast<std::size_t>(written) != piece) {
+                return false;
+            }
+            in += piece;
+            out += piece;
+            size -= piece;
+        }
+        return true;
+    }
+
+    [[nodiscard]] bool finish(std::uint8_t* out) {
+        int written = 0;
+        return EVP_CipherFinal_ex(ctx_.get(), out, &written) == 1 && written == 0;
+    }
+
+private:
+    ossl::CipherCtx ctx_;
+};
+
+void put_big_endian(std::uint64_t value, std::uint8_t* out) {
+    for (int i = 7; i >= 0; --i) {
+        out[i] = static_cast<std::uint8_t>(value & 0xFF);
+        value >>= 8;
+    }
+}
+
+} // namespace
+
+FernetKey::FernetKey(ByteView raw) noexcept {
+    std::copy_n(raw.begin(), half_size, signing_key_.begin());
+    std::copy_n(raw.begin() + half_size, half_size, encryption_key_.begin());
+}
+
+FernetKey::~FernetKey() {
+    wipe(signing_key_.data(), signing_key_.size());
+    wipe(encryption_key_.data(), encryption_key_.size());
+}
+
+Result<FernetKey, KeyRejected> parse_key(std::string_view key_text) {
+    SecretBytes raw;
+    if (!detail::base64url_decode_to(key_text, raw) || raw.size() != FernetKey::size) {
+        return KeyRejected{};
+    }
+    return FernetKey(as_bytes(as_view(raw)));
+}
+
+Result<std::string, EncryptFailed> fernet_encrypt_at(const FernetKey& key, ByteView plaintext,
+                                                     std::uint64_t timestamp, const Iv& iv) {
+    // PKCS #7 always adds 1 to 16 bytes, so the last block is never empty.
+    const std::size_t whole_blocks = plaintext.size() / block_size * block_size;
+    const std::size_t padding = block_size - plaintext.size() % block_size;
+    const std::size_t ciphertext_size = whole_blocks + block_size;
+
+    Bytes token(ciphertext_offset + ciphertext_size + tag_size);
+    token[0] = version;
+    put_big_endian(timestamp, token.data() + version_size);
+    std::copy(iv.begin(), iv.end(), token.begin() + iv_offset);
+
+    std::uint8_t last_block[block_size];
+    std::copy(plaintext.begin() + whole_blocks, plaintext.end(), last_block);
+    std::fill(last_block + (block_size - padding), last_block + block_size,
+              static_cast<std::uint8_t>(padding));
+
+    CbcCipher cipher;
+    std::uint8_t* out = token.data() + ciphertext_offset;
+    const bool encrypted = cipher.start(key, iv.data(), true) &&
+                           cipher.update(plaintext.data(), whole_blocks, out) &&
+                           cipher.update(last_block, block_size, out) && cipher.finish(out);
+    wipe(last_block, sizeof last_block);
+    if (!encrypted) {
+        return EncryptFailed{};
+    }
+
+    std::uint8_t tag[tag_size];
+    const std::size_t signed_size = token.size() - tag_size;
+    if (!sign(key, ByteView(token.data(), signed_size), tag)) {
+        return EncryptFailed{};
+    }
+    std::copy(std::begin(tag), std::end(tag),
+              token.begin() + static_cast<std::ptrdiff_t>(signed_size));
+    return base64url_encode(token);
+}
+
+Result<std::string, EncryptFailed> fernet_encrypt(const FernetKey& key, ByteView plaintext) {
+    const auto now = std::chrono::system_clock::now().time_since_epoch();
+    const auto seconds = std::chrono::duration_cast<std::chrono::seconds>(now).count();
+    Iv iv;
+    if (RAND_bytes(iv.data(), static_cast<int>(iv.size())) != 1) {
+        return EncryptFailed{}; // never a token with a weak IV
+    }
+    return fernet_encrypt_at(key, plaintext, seconds < 0 ? 0 : static_cast<std::uint64_t>(seconds),
+                             iv);
+}
+
+Result<Bytes, TokenRejected> fernet_decrypt(const FernetKey& key, std::string_view token_text) {
+    // The checks run in a fixed order, and every failure is the same opaque rejection.
+    Bytes token;
+    if (!detail::base64url_decode_to(token_text, token)) {
+        return TokenRejected{};
+    }
+    if (token.empty() || token[0] != version) {
+        return TokenRejected{};
+    }
+    if (token.size() < version_size + timestamp_size) {
+        return TokenRejected{};
+    }
+    // The tag is checked before anything is decrypted: an altered token, or one made under
+    // another key, never reaches the cipher.
+    if (token.size() < version_size + timestamp_size + tag_size) {
+        return TokenRejected{};
+    }
+    const std::size_t signed_size = token.size() - tag_size;
+    std::uint8_t tag[tag_size];
+    if (!sign(key, ByteView(token.data(), signed_size), tag) ||
+        CRYPTO_memcmp(tag, token.data() + signed_size, tag_size) != 0) {
+        return TokenRejected{};
+    }
+    if (signed_size <= ciphertext_offset || (signed_size - ciphertext_offset) % block_size != 0) {
+        return TokenRejected{}; // no IV, or no whole blocks of ciphertext
+    }
+    const std::size_t ciphertext_size = signed_size - ciphertext_offset;
+
+    Bytes plaintext(ciphertext_size);
+    CbcCipher cipher;
+    std::uint8_t* out = plaintext.data();
+    if (!cipher.start(key, token.data() + iv_offset, false) ||
+        !cipher.update(token.data() + ciphertext_offset, ciphertext_size, out) ||
+        !cipher.finish(out)) {
+        return TokenRejected{};
+    }
+
+    const std::uint8_t padding = plaintext.back();
+    if (padding < 1 || padding > block_size ||
+        !std::all_of(plaintext.end() - padding, plaintext.end(),
+                     [padding](std::uint8_t b) { return b == padding; })) {
+        return TokenRejected{};
+    }
+    plaintext.resize(plaintext.size() - padding);
+    return plaintext;
+}
+
+} // namespace sealwright

@@ -1,0 +1,161 @@
+// The key derived from a personal word, and the key file that keeps it.
+
+#include "key_file.h"
+
+#include "base64url_detail.h"
+#include "fernet.h"
+
+#include <cerrno>
+#include <fcntl.h>
+#include <openssl/evp.h>
+#include <string>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace sealwright {
+namespace fs = std::filesystem;
+
+namespace {
+
+// A file descriptor that is closed when it goes out of scope.
+class Fd {
+public:
+    explicit Fd(int fd) noexcept : fd_(fd) {}
+    Fd(const Fd&) = delete;
+    Fd& operator=(const Fd&) = delete;
+    ~Fd() {
+        if (fd_ >= 0) {
+            ::close(fd_);
+        }
+    }
+    [[nodiscard]] int get() const noexcept { return fd_; }
+    [[nodiscard]] bool valid() const noexcept { return fd_ >= 0; }
+    // Closes now and reports whether the close succeeded; a failed close can mean lost data.
+    [[nodiscard]] bool close() noexcept {
+        const int fd = fd_;
+        fd_ = -1;
+        return ::close(fd) == 0;
+    }
+
+private:
+    int fd_;
+};
+
+[[nodiscard]] bool write_all(int fd, std::string_view bytes) {
+    while (!bytes.empty()) {
+        const ssize_t written = ::write(fd, bytes.data(), bytes.size());
+        if (written < 0) {
+            if (errno == EINTR) {
+                continue;
+            }
+            return false;
+        }
+        bytes.remove_prefix(static_cast<std::size_t>(written));
+    }
+    return true;
+}
+
+// The file that path finally names, following every symbolic link on the way, also one whose
+// target does not exist yet. Replacing this file keeps the links in place.
+[[nodiscard]] bool resolve_links(fs::path& path) {
+    constexpr int max_links = 40; // as the kernel's own limit
+    for (int i = 0; i < max_links; ++i) {
+        std::error_code error;
+        if (!fs::is_symlink(fs::symlink_status(path, error))) {
+            return !error || error == std::errc::no_such_file_or_directory;
+        }
+        fs::path target = fs::read_symlink(path, error);
+        if (error) {
+            return false;
+        }
+        path = target.is_absolute() ? target : path.parent_path() / target;
+    }
+    return false;
+}
+
+// Flushes a directory's entries to disk, so that a rename in it survives a power cut.
+void sync_directory(const fs::path& directory) {
+    Fd dir(::open(directory.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    if (dir.valid()) {
+        (void)::fsync(dir.get()); // the new file is in place already; this only hardens it
+    }
+}
+
+} // namespace
+
+Result<SecretBytes, DeriveFailed> derive_key(std::string_view word_utf8) {
+    SecretBytes derived(FernetKey::size);
+    if (PKCS5_PBKDF2_HMAC(word_utf8.data(), static_cast<int>(word_utf8.size()),
+                          reinterpret_cast<const unsigned char*>(key_salt.data()),
+                          static_cast<int>(key_salt.size()), key_iterations, EVP_sha256(),
+                          static_cast<int>(derived.size()),
+                          reinterpret_cast<unsigned char*>(derived.data())) != 1) {
+        return DeriveFailed{};
+    }
+    SecretBytes key_text;
+    key_text.reserve(44);
+    detail::base64url_encode_to(as_bytes(as_view(derived)), key_text);
+    return key_text;
+}
+
+Result<void, KeyFileUnwritable> write_key_file(std::string_view key_text, const fs::path& path) {
+    fs::path target = path;
+    if (!resolve_links(target)) {
+        return KeyFileUnwritable{};
+    }
+    // The new content goes to a fresh file beside the target, which then replaces the target
+    // in one rename: a failure at any point leaves the old key file as it was.
+    const fs::path directory = target.parent_path().empty() ? fs::path(".") : target.parent_path();
+    std::string temp_name = (directory / ".crypter.key.XXXXXX").string();
+    Fd file(::mkstemp(temp_name.data()));
+    if (!file.valid()) {
+        return KeyFileUnwritable{};
+    }
+    // mkstemp creates the file as 0600 less the umask; set it to exactly 0600.
+    const bool written = ::fchmod(file.get(), S_IRUSR | S_IWUSR) == 0 &&
+                         write_all(file.get(), key_text) && ::fsync(file.get()) == 0 &&
+                         file.close() && ::rename(temp_name.c_str(), target.c_str()) == 0;
+    if (!written) {
+        ::unlink(temp_name.c_str());
+        return KeyFileUnwritable{};
+    }
+    sync_directory(directory);
+    return {};
+}
+
+bool key_file_present(const fs::path& path) {
+    std::error_code error;
+    return fs::is_regular_file(path, error);
+}
+
+Result<SecretBytes, KeyFileUnreadable> read_key_file(const fs::path& path) {
+    Fd file(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
+    if (!file.valid()) {
+        return KeyFileUnreadable{};
+    }
+    struct stat info {};
+    if (::fstat(file.get(), &info) != 0) {
+        return KeyFileUnreadable{};
+    }
+    SecretBytes content;
+    content.reserve(info.st_size > 0 ? static_cast<std::size_t>(info.st_size) + 1 : 64);
+    char chunk[256];
+    for (;;) {
+        const ssize_t got = ::read(file.get(), chunk, sizeof chunk);
+        if (got < 0) {
+            if (errno == EINTR) {
+                continue;
+            }
+            wipe(chunk, sizeof chunk);
+            return KeyFileUnreadable{}; // a directory ends here too (EISDIR)
+        }
+        if (got == 0) {
+            break;
+        }
+        content.insert(content.end(), chunk, chunk + got);
+    }
+    wipe(chunk, sizeof chunk);
+    return content;
+}
+
+} // namespace sealwright
