@@ -1,0 +1,329 @@
+// The key file: exact content, owner-only access, atomic replacement that keeps the old key on
+// any failure, symbolic links, and reading whatever the file holds. Every test works in its own
+// temporary directory. The failures are provoked in ways that also fail for root.
+#include "core/key_file.h"
+
+#include <csignal>
+#include <cstdlib>
+#include <fstream>
+#include <gtest/gtest.h>
+#include <iterator>
+#include <set>
+#include <string>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace sealwright {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr std::string_view new_key = "387xSbBvBK3lzxiQeOwn4z-Xz-f4ThKiry3aiwdnDPo=";
+constexpr std::string_view old_key = "cw_0x689RpI-jtRR7oE8h_eQsKImvJapLeSbXpwF4e4=";
+
+std::string read_file(const fs::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+void write_file(const fs::path& path, std::string_view content) {
+    std::ofstream out(path, std::ios::binary | std::ios::trunc);
+    out.write(content.data(), static_cast<std::streamsize>(content.size()));
+    if (!out) {
+        throw std::runtime_error("cannot write " + path.string());
+    }
+}
+
+std::set<std::string> names_in(const fs::path& dir) {
+    std::set<std::string> names;
+    for (const auto& entry : fs::directory_iterator(dir)) {
+        names.insert(entry.path().filename().string());
+    }
+    return names;
+}
+
+fs::perms permissions_of(const fs::path& path) {
+    return fs::status(path).permissions() & fs::perms::all;
+}
+
+// Sets the process's umask for the scope of one test.
+class ScopedUmask {
+public:
+    explicit ScopedUmask(mode_t mask) : saved_(::umask(mask)) {}
+    ~ScopedUmask() { ::umask(saved_); }
+    ScopedUmask(const ScopedUmask&) = delete;
+    ScopedUmask& operator=(const ScopedUmask&) = delete;
+
+private:
+    mode_t saved_;
+};
+
+class KeyFileTest : public testing::Test {
+protected:
+    void SetUp() override {
+        std::string pattern = (fs::temp_directory_path() / "sealwright-key-file-XXXXXX").string();
+        ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
+        dir = pattern;
+        key_path = dir / "crypter.key";
+    }
+    void TearDown() override {
+        std::error_code ignored;
+        fs::remove_all(dir, ignored);
+    }
+
+    fs::path dir;
+    fs::path key_path;
+};
+
+TEST_F(KeyFileTest, WritesTheKeyTextAloneOwnerOnlyEvenUnderUmask000) {
+    const ScopedUmask open_umask(0);
+    ASSERT_TRUE(write_key_file(new_key, key_path).ok());
+    EXPECT_EQ(fs::file_size(key_path), 44U);
+    EXPECT_EQ(read_file(key_path), new_key);
+    EXPECT_EQ(permissions_of(key_path), fs::perms::owner_read | fs::perms::owner_write);
+    EXPECT_EQ(names_in(dir), std::set<std::string>{"crypter.key"});
+}
+
+TEST_F(KeyFileTest, ReplacesAnOpenOrLongerFileWhole) {
+    const ScopedUmask open_umask(0);
+    write_file(key_path, std::string(100, 'x') + "\n");
+    fs::permissions(key_path, fs::perms::all);
+    write_file(dir / "neighbour.txt", "untouched");
+
+    ASSERT_TRUE(write_key_file(new_key, key_path).ok());
+    EXPECT_EQ(read_file(key_path), new_key);
+    EXPECT_EQ(permissions_of(key_path), fs::perms::owner_read | fs::perms::owner_write);
+    EXPECT_EQ(names_in(dir), (std::set<std::string>{"crypter.key", "neighbour.txt"}));
+    EXPECT_EQ(read_file(dir / "neighbour.txt"), "untouched");
+}
+
+TEST_F(KeyFileTest, SymlinkedKeyFileIsReplacedWhereItPoints) {
+    // A relative link resolves against the link's own directory, through a chain of links.
+    fs::create_directory(dir / "real");
+    write_file(dir / "real" / "target.key", old_key);
+    fs::create_symlink("real/target.key", dir / "middle.key");
+    fs::create_symlink("middle.key", key_path);
+
+    ASSERT_TRUE(write_key_file(new_key, key_path).ok());
+    EXPECT_EQ(read_file(dir / "real" / "target.key"), new_key);
+    EXPECT_EQ(permissions_of(dir / "real" / "target.key"),
+              fs::perms::owner_read | fs::perms::owner_write);
+    ASSERT_TRUE(fs::is_symlink(key_path));
+    EXPECT_EQ(fs::read_symlink(key_path), "middle.key");
+    ASSERT_TRUE(fs::is_symlink(dir / "middle.key"));
+    EXPECT_EQ(fs::read_symlink(dir / "middle.key"), "real/target.key");
+    EXPECT_EQ(names_in(dir), (std::set<std::string>{"crypter.key", "middle.key", "real"}));
+    EXPECT_EQ(names_in(dir / "real"), std::set<std::string>{"target.key"});
+}
+
+TEST_F(KeyFileTest, DanglingSymlinkGetsItsTargetCreated) {
+    fs::create_directory(dir / "real");
+    fs::create_symlink(dir / "real" / "target.key", key_path);
+
+    ASSERT_TRUE(write_key_file(new_key, key_path).ok());
+    EXPECT_TRUE(fs::is_symlink(key_path));
+    EXPECT_EQ(read_file(dir / "real" / "target.key"), new_key);
+}
+
+struct FailedWriteCase {
+    const char* name;
+    // Builds the obstacle under dir and gives the path to write to.
+    fs::path (*arrange)(const fs::path& dir);
+};
+
+class FailedWrite : public KeyFileTest, public testing::WithParamInterface<FailedWriteCase> {};
+
+TEST_P(FailedWrite, FailsAndLeavesEverythingAsItWas) {
+    write_file(dir / "neighbour.txt", old_key);
+    const fs::path target = GetParam().arrange(dir);
+    const auto names_before = names_in(dir);
+
+    const auto written = write_key_file(new_key, target);
+    ASSERT_FALSE(written.ok());
+    [[maybe_unused]] const KeyFileUnwritable failure = written.failure();
+
+    EXPECT_EQ(names_in(dir), names_before);
+    EXPECT_EQ(read_file(dir / "neighbour.txt"), old_key);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Obstacles, FailedWrite,
+    testing::Values(FailedWriteCase{"parent_missing",
+                                    [](const fs::path& dir) {
+                                        return dir / "missing" / "crypter.key";
+                                    }},
+                    FailedWriteCase{"parent_is_a_file",
+                                    [](const fs::path& dir) {
+                                        write_file(dir / "plain", "a file");
+                                        return dir / "plain" / "crypter.key";
+                                    }},
+                    FailedWriteCase{"directory_in_place",
+                                    [](const fs::path& dir) {
+                                        fs::create_directory(dir / "crypter.key");
+                                        write_file(dir / "crypter.key" / "inside", "kept");
+                                        return dir / "crypter.key";
+                                    }},
+                    FailedWriteCase{"symlink_into_missing_directory",
+                                    [](const fs::path& dir) {
+                                        fs::create_symlink("missing/target.key",
+                                                           dir / "crypter.key");
+                                        return dir / "crypter.key";
+                                    }},
+                    FailedWriteCase{"symlink_to_directory",
+                                    [](const fs::path& dir) {
+                                        fs::create_directory(dir / "elsewhere");
+                                        fs::create_symlink("elsewhere", dir / "crypter.key");
+                                        return dir / "crypter.key";
+                                    }}),
+    [](const testing::TestParamInfo<FailedWriteCase>& info) {
+        return std::string(info.param.name);
+    });
+
+TEST_F(KeyFileTest, DirectoryInPlaceKeepsItsContentAfterAFailedWrite) {
+    fs::create_directory(key_path);
+    write_file(key_path / "inside", "kept");
+    ASSERT_FALSE(write_key_file(new_key, key_path).ok());
+    EXPECT_TRUE(fs::is_directory(key_path));
+    EXPECT_EQ(names_in(key_path), std::set<std::string>{"inside"});
+    EXPECT_EQ(read_file(key_path / "inside"), "kept");
+}
+
+// Lowers the largest file size this process may write, so that a write stops midway even for
+// root, and turns the signal that would otherwise end the process into a plain write error.
+class ScopedFileSizeLimit {
+public:
+    explicit ScopedFileSizeLimit(rlim_t bytes) {
+        if (::getrlimit(RLIMIT_FSIZE, &saved_) != 0) {
+            throw std::runtime_error("getrlimit failed");
+        }
+        saved_handler_ = std::signal(SIGXFSZ, SIG_IGN);
+        rlimit lowered = saved_;
+        lowered.rlim_cur = bytes;
+        if (::setrlimit(RLIMIT_FSIZE, &lowered) != 0) {
+            throw std::runtime_error("setrlimit failed");
+        }
+    }
+    ~ScopedFileSizeLimit() {
+        ::setrlimit(RLIMIT_FSIZE, &saved_);
+        std::signal(SIGXFSZ, saved_handler_);
+    }
+    ScopedFileSizeLimit(const ScopedFileSizeLimit&) = delete;
+    ScopedFileSizeLimit& operator=(const ScopedFileSizeLimit&) = delete;
+
+private:
+    rlimit saved_{};
+    void (*saved_handler_)(int) = SIG_DFL;
+};
+
+TEST_F(KeyFileTest, WriteStoppedMidwayKeepsTheOldKeyByteForByte) {
+    write_file(key_path, old_key);
+    fs::permissions(key_path, fs::perms::owner_read | fs::perms::owner_write);
+    {
+        const ScopedFileSizeLimit limit(10);
+        const auto written = write_key_file(new_key, key_path);
+        EXPECT_FALSE(written.ok());
+    }
+    EXPECT_EQ(read_file(key_path), old_key);
+    EXPECT_EQ(names_in(dir), std::set<std::string>{"crypter.key"});
+}
+
+TEST_F(KeyFileTest, WriteStoppedMidwayThroughASymlinkKeepsTheTarget) {
+    fs::create_directory(dir / "real");
+    write_file(dir / "real" / "target.key", old_key);
+    fs::create_symlink("real/target.key", key_path);
+    {
+        const ScopedFileSizeLimit limit(10);
+        EXPECT_FALSE(write_key_file(new_key, key_path).ok());
+    }
+    EXPECT_EQ(read_file(dir / "real" / "target.key"), old_key);
+    EXPECT_TRUE(fs::is_symlink(key_path));
+    EXPECT_EQ(names_in(dir / "real"), std::set<std::string>{"target.key"});
+}
+
+TEST_F(KeyFileTest, PresentOnlyForARegularFileFollowingLinks) {
+    fs::create_directory(dir / "folder");
+    write_file(dir / "regular", "");
+    fs::create_directory(dir / "crypter.key");
+    fs::create_symlink("regular", dir / "link_to_regular");
+    fs::create_symlink("folder", dir / "link_to_folder");
+    fs::create_symlink("nothing", dir / "dangling");
+    const struct {
+        const char* name;
+        bool present;
+    } cases[] = {
+        {"regular", true},         {"link_to_regular", true}, {"crypter.key", false},
+        {"missing", false},        {"link_to_folder", false}, {"dangling", false},
+        {"missing/nested", false}, {"regular/nested", false},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(key_file_present(dir / c.name), c.present) << c.name;
+    }
+}
+
+TEST_F(KeyFileTest, ReadGivesTheBytesUnchanged) {
+    const std::string contents[] = {
+        std::string(new_key),
+        std::string(new_key) + "\n",
+        "",
+        "not a key at all\r\n",
+        std::string("\0\xff\x80 binary\0", 11),
+        std::string(1 << 20, 'k'),
+    };
+    for (const auto& content : contents) {
+        SCOPED_TRACE(content.size());
+        write_file(key_path, content);
+        const auto read = read_key_file(key_path);
+        ASSERT_TRUE(read.ok());
+        EXPECT_TRUE(as_view(*read) == content);
+    }
+}
+
+TEST_F(KeyFileTest, ReadFollowsASymlink) {
+    write_file(dir / "target.key", old_key);
+    fs::create_symlink("target.key", key_path);
+    const auto read = read_key_file(key_path);
+    ASSERT_TRUE(read.ok());
+    EXPECT_EQ(as_view(*read), old_key);
+}
+
+TEST_F(KeyFileTest, ReadFailsForADirectoryOrNothing) {
+    fs::create_directory(dir / "folder");
+    for (const auto& path : {dir / "folder", dir / "missing", dir / "missing" / "crypter.key"}) {
+        SCOPED_TRACE(path.string());
+        const auto read = read_key_file(path);
+        ASSERT_FALSE(read.ok());
+        [[maybe_unused]] const KeyFileUnreadable failure = read.failure();
+    }
+}
+
+// Changes the working directory for the scope of one test.
+class ScopedWorkingDirectory {
+public:
+    explicit ScopedWorkingDirectory(const fs::path& dir) : saved_(fs::current_path()) {
+        fs::current_path(dir);
+    }
+    ~ScopedWorkingDirectory() {
+        std::error_code ignored;
+        fs::current_path(saved_, ignored);
+    }
+    ScopedWorkingDirectory(const ScopedWorkingDirectory&) = delete;
+    ScopedWorkingDirectory& operator=(const ScopedWorkingDirectory&) = delete;
+
+private:
+    fs::path saved_;
+};
+
+TEST_F(KeyFileTest, DefaultPathIsCrypterKeyInTheWorkingDirectory) {
+    const ScopedWorkingDirectory in_dir(dir);
+    EXPECT_FALSE(key_file_present());
+    ASSERT_TRUE(write_key_file(new_key).ok());
+    EXPECT_TRUE(key_file_present());
+    const auto read = read_key_file();
+    ASSERT_TRUE(read.ok());
+    EXPECT_EQ(as_view(*read), new_key);
+    EXPECT_EQ(read_file(dir / "crypter.key"), new_key);
+}
+
+} // namespace
+} // namespace sealwright
