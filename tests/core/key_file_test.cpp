@@ -76,13 +76,18 @@ protected:
     fs::path key_path;
 };
 
-TEST_F(KeyFileTest, WritesTheKeyTextAloneOwnerOnlyEvenUnderUmask000) {
-    const ScopedUmask open_umask(0);
-    ASSERT_TRUE(write_key_file(new_key, key_path).ok());
-    EXPECT_EQ(fs::file_size(key_path), 44U);
-    EXPECT_EQ(read_file(key_path), new_key);
-    EXPECT_EQ(permissions_of(key_path), fs::perms::owner_read | fs::perms::owner_write);
-    EXPECT_EQ(names_in(dir), std::set<std::string>{"crypter.key"});
+TEST_F(KeyFileTest, WritesTheKeyTextAloneOwnerOnlyWhateverTheUmask) {
+    // 000 would leave a new file open to all; 0277 would take the owner's own write right.
+    for (const mode_t mask : {0000, 0022, 0077, 0277}) {
+        SCOPED_TRACE(mask);
+        const ScopedUmask umask_for_test(mask);
+        ASSERT_TRUE(write_key_file(new_key, key_path).ok());
+        EXPECT_EQ(fs::file_size(key_path), 44U);
+        EXPECT_EQ(read_file(key_path), new_key);
+        EXPECT_EQ(permissions_of(key_path), fs::perms::owner_read | fs::perms::owner_write);
+        EXPECT_EQ(names_in(dir), std::set<std::string>{"crypter.key"});
+        fs::remove(key_path);
+    }
 }
 
 TEST_F(KeyFileTest, ReplacesAnOpenOrLongerFileWhole) {
@@ -131,6 +136,10 @@ struct FailedWriteCase {
     // Builds the obstacle under dir and gives the path to write to.
     fs::path (*arrange)(const fs::path& dir);
 };
+
+void PrintTo(const FailedWriteCase& c, std::ostream* out) {
+    *out << c.name;
+}
 
 class FailedWrite : public KeyFileTest, public testing::WithParamInterface<FailedWriteCase> {};
 
