@@ -1,0 +1,83 @@
+#!/usr/bin/env python3
+"""Start-up benchmark: Sealwright against the smallest Qt Widgets window.
+
+Under X (a private Xvfb unless DISPLAY is set), it starts each program in turn, measures the
+time from just before exec to the moment its top-level window is mapped, and the resident
+memory (VmRSS) a moment after the map, then closes the window as a window manager would. The
+two programs alternate (ABBA order), after one discarded warm-up start of each, so that drifts
+in the machine's load fall on both alike. It prints the medians and the ratios.
+
+The map is seen through a MapNotify event on the root window (tools/xwindow.py), so the
+measure has no polling delay in it.
+
+Both programs start in a fresh temporary working directory that holds a copy of res/, the
+place where Sealwright looks for its images first.
+
+Usage: bench/startup.py [--runs N] [--rss-after S] [--program PATH] [--bare PATH]
+"""
+import argparse
+import os
+import shutil
+import statistics
+import sys
+import tempfile
+
+ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
+sys.path.insert(0, os.path.join(ROOT, "tools"))
+import xwindow  # noqa: E402
+
+
+def measure(program, rss_after):
+    with tempfile.TemporaryDirectory() as workdir:
+        shutil.copytree(os.path.join(ROOT, "res"), os.path.join(workdir, "res"))
+        result, ok = xwindow.run([program], workdir, 10.0, rss_after, "window", None)
+    if not ok or result.get("mapped") != "yes":
+        raise SystemExit(f"startup: {program} did not show its window and end cleanly: {result}")
+    return float(result["map_ms"]), int(result["rss_kib"])
+
+
+def main():
+    parser = argparse.ArgumentParser(description=__doc__.split("\n\n")[0])
+    parser.add_argument("--runs", type=int, default=15, help="measured starts of each program")
+    parser.add_argument("--rss-after", type=float, default=0.5,
+                        help="seconds after the map at which VmRSS is read")
+    parser.add_argument("--program", default=os.path.join(ROOT, "build", "sealwright"))
+    parser.add_argument("--bare", default=os.path.join(ROOT, "build", "bench", "bare_window"))
+    args = parser.parse_args()
+
+    if not os.environ.get("DISPLAY"):
+        os.execvp("xvfb-run", ["xvfb-run", "-a", "-s", "-screen 0 1280x1024x24",
+                               sys.executable, *sys.argv])
+    for path in (args.program, args.bare):
+        if not os.access(path, os.X_OK):
+            raise SystemExit(f"startup: {path} is not built "
+                             "(cmake --build build --target sealwright bare_window)")
+
+    programs = {"sealwright": os.path.abspath(args.program),
+                "bare_window": os.path.abspath(args.bare)}
+    for program in programs.values():
+        measure(program, args.rss_after)  # warm-up: file cache, font cache
+
+    times = {name: [] for name in programs}
+    rss = {name: [] for name in programs}
+    names = list(programs)
+    for i in range(args.runs):
+        order = names if i % 2 == 0 else names[::-1]
+        for name in order:
+            ms, kib = measure(programs[name], args.rss_after)
+            times[name].append(ms)
+            rss[name].append(kib)
+
+    print(f"{args.runs} starts each, alternating; RSS read {args.rss_after} s after the map")
+    print(f"{'':12} {'map median':>11} {'min':>8} {'max':>8} {'RSS median':>11}")
+    for name in names:
+        print(f"{name:12} {statistics.median(times[name]):8.1f} ms "
+              f"{min(times[name]):5.1f} ms {max(times[name]):5.1f} ms "
+              f"{statistics.median(rss[name]) / 1024:7.1f} MiB")
+    time_ratio = statistics.median(times["sealwright"]) / statistics.median(times["bare_window"])
+    rss_ratio = statistics.median(rss["sealwright"]) / statistics.median(rss["bare_window"])
+    print(f"ratio sealwright / bare_window: time {time_ratio:.2f}x, memory {rss_ratio:.2f}x")
+
+
+if __name__ == "__main__":
+    main()
