@@ -1,0 +1,23 @@
+// Sealwright: turns a line of text into a Fernet token and back.
+#include "app_info.h"
+#include "display_check.h"
+#include "main_window.h"
+#include "resources.h"
+
+#include <cstdio>
+
+int main(int argc, char** argv) {
+    const auto app = sealwright::open_display(argc, argv);
+    QApplication::setApplicationName(sealwright::app_name);
+    QApplication::setApplicationVersion(sealwright::app_version);
+    QGuiApplication::setDesktopFileName(sealwright::desktop_file_name);
+
+    auto resources = sealwright::load_resources(sealwright::resource_dirs_of_this_process());
+    if (const auto* failure = std::get_if<sealwright::ResourceFailure>(&resources)) {
+        std::fprintf(stderr, "%s\n", qPrintable(failure->message));
+        return 1;
+    }
+    sealwright::MainWindow window(std::get<sealwright::Resources>(resources));
+    window.show();
+    return QApplication::exec();
+}

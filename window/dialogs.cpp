@@ -1,0 +1,47 @@
+#include "dialogs.h"
+
+#include <QInputDialog>
+#include <QLineEdit>
+#include <QMessageBox>
+
+namespace sealwright {
+
+namespace {
+
+void show_message(QWidget* parent, QMessageBox::Icon icon, const QString& title,
+                  const QString& text) {
+    QMessageBox box(icon, title, text, QMessageBox::Ok, parent);
+    box.setTextFormat(Qt::PlainText);
+    box.exec();
+}
+
+} // namespace
+
+void MessageBoxDialogs::information(const QString& title, const QString& text) {
+    show_message(parent_, QMessageBox::Information, title, text);
+}
+
+void MessageBoxDialogs::warning(const QString& title, const QString& text) {
+    show_message(parent_, QMessageBox::Warning, title, text);
+}
+
+void MessageBoxDialogs::error(const QString& title, const QString& text) {
+    show_message(parent_, QMessageBox::Critical, title, text);
+}
+
+std::optional<QString> MessageBoxDialogs::ask_word(const QString& title, const QString& label) {
+    QInputDialog prompt(parent_);
+    prompt.setInputMode(QInputDialog::TextInput);
+    prompt.setWindowTitle(title);
+    prompt.setLabelText(label);
+    prompt.setTextEchoMode(QLineEdit::Password);
+    if (prompt.exec() != QDialog::Accepted) {
+        return std::nullopt;
+    }
+    std::optional<QString> word = prompt.textValue();
+    // Drop the prompt's own references, so that the caller holds the only copy and can wipe it.
+    prompt.setTextValue(QString());
+    return word;
+}
+
+} // namespace sealwright

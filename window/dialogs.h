@@ -1,0 +1,41 @@
+// Every message and prompt the window shows goes through Dialogs, so that tests can answer them.
+#pragma once
+
+#include <QString>
+#include <optional>
+
+class QWidget;
+
+namespace sealwright {
+
+class Dialogs {
+public:
+    virtual ~Dialogs() = default;
+
+    // Modal message boxes with one OK button, each with the icon of its kind.
+    virtual void information(const QString& title, const QString& text) = 0;
+    virtual void warning(const QString& title, const QString& text) = 0;
+    virtual void error(const QString& title, const QString& text) = 0;
+
+    // A modal prompt for a personal word, with masked entry, OK and Cancel. Gives the word as
+    // typed (possibly empty) on OK, and nullopt on Cancel or when the prompt is closed.
+    [[nodiscard]] virtual std::optional<QString> ask_word(const QString& title,
+                                                          const QString& label) = 0;
+};
+
+// The real dialogs: QMessageBox and QInputDialog, modal over parent.
+class MessageBoxDialogs final : public Dialogs {
+public:
+    explicit MessageBoxDialogs(QWidget* parent) noexcept : parent_(parent) {}
+
+    void information(const QString& title, const QString& text) override;
+    void warning(const QString& title, const QString& text) override;
+    void error(const QString& title, const QString& text) override;
+    [[nodiscard]] std::optional<QString> ask_word(const QString& title,
+                                                  const QString& label) override;
+
+private:
+    QWidget* parent_;
+};
+
+} // namespace sealwright

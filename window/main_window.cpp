@@ -1,0 +1,271 @@
+#include "main_window.h"
+
+#include "app_info.h"
+#include "fonts.h"
+#include "keygen_about.h"
+
+#include <QAction>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QStyle>
+#include <QStyleOptionFrame>
+#include <QTabWidget>
+#include <QVBoxLayout>
+#include <limits>
+
+namespace sealwright {
+
+namespace {
+
+constexpr int instruction_point_size = 12;
+constexpr int field_point_size = 14;
+constexpr int button_point_size = 16;
+constexpr int field_width_in_chars = 30;
+
+// The names and texts that tell the two pages apart.
+struct PageDesign {
+    const char* page;
+    const char* caption;
+    const char* instruction_label;
+    QString instruction;
+    const char* input;
+    QString input_accessible_name;
+    const char* action_button;
+    QString action_caption;
+    const char* result_label;
+    const char* output;
+    QString output_accessible_name;
+    const char* copy_button;
+    const char* clear_button;
+};
+
+const PageDesign decrypt_design{
+    "tab1",
+    "Decrypt",
+    "tablbl1",
+    QStringLiteral("Enter the encrypted string that you have\n in the text field below, and press "
+                   "\"DeCrypt\""),
+    "decrypt_input_txt",
+    QStringLiteral("Token to decrypt"),
+    "decrypt_input_btn",
+    QStringLiteral("Decrypt"),
+    "decrypt_lbl",
+    "decrypt_output_txt",
+    QStringLiteral("Decrypted text"),
+    "copy_decoded_clipboard_btn",
+    "clear_btn",
+};
+
+const PageDesign encrypt_design{
+    "tab2",
+    "Encrypt",
+    "tablbl2",
+    QStringLiteral("Enter some text in the text field below.\nPress \"EnCrypt\" to encrypt the "
+                   "text."),
+    "encrypt_input_txt",
+    QStringLiteral("Text to encrypt"),
+    "encrypt_input_btn",
+    QStringLiteral("Encrypt"),
+    "encrypt_lbl",
+    "encrypt_output_txt",
+    QStringLiteral("Encrypted token"),
+    "copy_encoded_clipboard_btn",
+    "clear_btn2",
+};
+
+// Wraps item in a cell that adds margins of horizontal pixels left and right and vertical
+// pixels above and below.
+QWidget* with_margins(QWidget* item, int horizontal, int vertical) {
+    auto* cell = new QWidget;
+    auto* layout = new QHBoxLayout(cell);
+    layout->setContentsMargins(horizontal, vertical, horizontal, vertical);
+    layout->setSpacing(0);
+    layout->addWidget(item, 0, Qt::AlignCenter);
+    return cell;
+}
+
+QLabel* make_label(const char* name, const QString& text, int point_size) {
+    auto* label = new QLabel(text);
+    label->setObjectName(QLatin1String(name));
+    label->setFont(window_font(point_size));
+    label->setAlignment(Qt::AlignCenter);
+    return label;
+}
+
+QPushButton* make_button(const char* name, const QString& caption) {
+    auto* button = new QPushButton(caption);
+    button->setObjectName(QLatin1String(name));
+    button->setFont(window_font(button_point_size));
+    return button;
+}
+
+// A one-line field as wide as 30 average characters of its font, which takes texts of any
+// length (QLineEdit would cut them at 32767 characters).
+QLineEdit* make_field(const char* name, const QString& accessible_name) {
+    auto* field = new QLineEdit;
+    field->setObjectName(QLatin1String(name));
+    field->setAccessibleName(accessible_name);
+    field->setFont(window_font(field_point_size));
+    field->setMaxLength(std::numeric_limits<int>::max());
+
+    // The same sums as QLineEdit::sizeHint, with 30 average characters in place of its 17 "x".
+    constexpr int text_margin = 2;
+    const QFontMetrics metrics(field->font());
+    const QMargins text_margins = field->textMargins() + field->contentsMargins();
+    const QSize text_size(field_width_in_chars * metrics.averageCharWidth() + 2 * text_margin +
+                              text_margins.left() + text_margins.right(),
+                          field->sizeHint().height());
+    QStyleOptionFrame option;
+    option.initFrom(field);
+    option.lineWidth = field->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, field);
+    option.midLineWidth = 0;
+    option.state |= QStyle::State_Sunken;
+    option.features = QStyleOptionFrame::None;
+    field->setFixedWidth(
+        field->style()->sizeFromContents(QStyle::CT_LineEdit, &option, text_size, field).width());
+    return field;
+}
+
+} // namespace
+
+void quit(QWidget& window) {
+    window.close();
+}
+
+MainWindow::MainWindow(const Resources& resources, std::unique_ptr<Dialogs> dialogs)
+    : dialogs_(dialogs ? std::move(dialogs) : std::make_unique<MessageBoxDialogs>(this)),
+      logo_fit_(QPixmap::fromImage(resources.logo_fit)),
+      icon_fit_(QPixmap::fromImage(resources.icon_fit)) {
+    setObjectName(QStringLiteral("main_window"));
+    setWindowTitle(QStringLiteral("Sealwright - Tarnvale"));
+    resize(640, 480);
+    setWindowIcon(resources.window_icon);
+
+    build_menu();
+    auto* central = new QWidget;
+    auto* layout = new QVBoxLayout(central);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    layout->addWidget(build_notebook(), 1);
+    layout->addWidget(build_bottom_strip(), 0);
+    setCentralWidget(central);
+}
+
+void MainWindow::build_menu() {
+    QMenuBar* bar = menuBar();
+    bar->setObjectName(QStringLiteral("menu"));
+    QMenu* file = bar->addMenu(QStringLiteral("File"));
+    file->setObjectName(QStringLiteral("new_item"));
+    file->setTearOffEnabled(false);
+
+    QAction* generate = file->addAction(QStringLiteral("Generate New Key"));
+    generate->setObjectName(QStringLiteral("keygen"));
+    connect(generate, &QAction::triggered, this, [this] { keygen(*dialogs_); });
+    file->addSeparator();
+    QAction* show_about = file->addAction(QStringLiteral("About.."));
+    show_about->setObjectName(QStringLiteral("about"));
+    connect(show_about, &QAction::triggered, this, [this] { about(*dialogs_); });
+    QAction* exit = file->addAction(QStringLiteral("Exit"));
+    exit->setObjectName(QStringLiteral("quit"));
+    connect(exit, &QAction::triggered, this, [this] { quit(*this); });
+}
+
+QWidget* MainWindow::build_notebook() {
+    auto* notebook = new QTabWidget;
+    notebook->setObjectName(QStringLiteral("tab_control"));
+
+    struct Built {
+        PageFields fields;
+        QPushButton* action;
+        QPushButton* copy;
+        QPushButton* clear;
+    };
+    const auto build_page = [notebook](const PageDesign& design) {
+        auto* page = new QWidget;
+        page->setObjectName(QLatin1String(design.page));
+        auto* grid = new QGridLayout(page);
+        grid->setContentsMargins(0, 0, 0, 0);
+        grid->setSpacing(0);
+        // The grid keeps its natural size in the page's top left corner.
+        grid->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+
+        auto* input = make_field(design.input, design.input_accessible_name);
+        auto* output = make_field(design.output, design.output_accessible_name);
+        output->setReadOnly(true);
+        output->setEnabled(false);
+        auto* action = make_button(design.action_button, design.action_caption);
+        auto* copy = make_button(design.copy_button, QStringLiteral("Copy to Clipboard"));
+        auto* clear = make_button(design.clear_button, QStringLiteral("Clear"));
+
+        // Row 1 stays empty and takes no height.
+        const auto place = [grid](QWidget* item, int row, int column, int horizontal,
+                                  int vertical) {
+            grid->addWidget(with_margins(item, horizontal, vertical), row, column, Qt::AlignCenter);
+        };
+        place(make_label(design.instruction_label, design.instruction, instruction_point_size), 0,
+              0, 1, 15);
+        place(input, 2, 0, 20, 0);
+        place(action, 2, 1, 0, 0);
+        place(make_label(design.result_label, QStringLiteral("\nResult:"), button_point_size), 3, 0,
+              20, 0);
+        place(output, 4, 0, 20, 0);
+        place(copy, 4, 1, 0, 0);
+        place(clear, 5, 0, 0, 10);
+
+        notebook->addTab(page, QLatin1String(design.caption));
+        return Built{{input, output}, action, copy, clear};
+    };
+
+    const Built decrypt = build_page(decrypt_design);
+    const Built encrypt = build_page(encrypt_design);
+    decrypt_page_ = decrypt.fields;
+    encrypt_page_ = encrypt.fields;
+    notebook->setCurrentIndex(0);
+
+    connect(decrypt.action, &QPushButton::clicked, this,
+            [this] { decrypter(*dialogs_, decrypt_page_); });
+    connect(decrypt.copy, &QPushButton::clicked, this,
+            [this] { copy_decrypted_text_to_clipboard(decrypt_page_); });
+    connect(decrypt.clear, &QPushButton::clicked, this,
+            [this] { clear_decrypt_fields(decrypt_page_); });
+    connect(encrypt.action, &QPushButton::clicked, this,
+            [this] { encrypter(*dialogs_, encrypt_page_); });
+    connect(encrypt.copy, &QPushButton::clicked, this,
+            [this] { copy_encrypted_text_to_clipboard(encrypt_page_); });
+    connect(encrypt.clear, &QPushButton::clicked, this,
+            [this] { clear_encrypt_fields(encrypt_page_); });
+    return notebook;
+}
+
+QWidget* MainWindow::build_bottom_strip() {
+    auto* exit = make_button("btnExit", QStringLiteral("Exit"));
+    connect(exit, &QPushButton::clicked, this, [this] { quit(*this); });
+    auto* name =
+        make_label("lbl", app_name + QStringLiteral("\nVersion ") + app_version, button_point_size);
+    auto* logo = new QLabel;
+    logo->setObjectName(QStringLiteral("logo_lbl"));
+    logo->setPixmap(logo_fit_);
+    auto* icon = new QLabel;
+    icon->setObjectName(QStringLiteral("icon_lbl"));
+    icon->setPixmap(icon_fit_);
+
+    auto* strip = new QWidget;
+    strip->setObjectName(QStringLiteral("bottom_strip"));
+    strip->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
+    auto* layout = new QHBoxLayout(strip);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    layout->addWidget(with_margins(logo, 30, 0), 0, Qt::AlignVCenter);
+    layout->addWidget(with_margins(icon, 10, 0), 0, Qt::AlignVCenter);
+    layout->addStretch(1);
+    layout->addWidget(with_margins(name, 0, 10), 0, Qt::AlignVCenter);
+    layout->addWidget(with_margins(exit, 30, 20), 0, Qt::AlignVCenter);
+    return strip;
+}
+
+} // namespace sealwright

@@ -1,0 +1,38 @@
+// The main window: menu, the Decrypt and Encrypt pages, and the bottom strip.
+#pragma once
+
+#include "dialogs.h"
+#include "page_actions.h"
+#include "resources.h"
+
+#include <QMainWindow>
+#include <QPixmap>
+#include <memory>
+
+namespace sealwright {
+
+class MainWindow final : public QMainWindow {
+public:
+    // Builds the whole window from the loaded images. Messages and prompts go to dialogs, or
+    // to real message boxes over this window when dialogs is null.
+    explicit MainWindow(const Resources& resources, std::unique_ptr<Dialogs> dialogs = nullptr);
+
+    [[nodiscard]] const PageFields& decrypt_page() const noexcept { return decrypt_page_; }
+    [[nodiscard]] const PageFields& encrypt_page() const noexcept { return encrypt_page_; }
+
+private:
+    void build_menu();
+    [[nodiscard]] QWidget* build_notebook();
+    [[nodiscard]] QWidget* build_bottom_strip();
+
+    std::unique_ptr<Dialogs> dialogs_;
+    QPixmap logo_fit_;
+    QPixmap icon_fit_;
+    PageFields decrypt_page_{};
+    PageFields encrypt_page_{};
+};
+
+// Ends the program: closes the main window, after which the event loop ends with status 0.
+void quit(QWidget& window);
+
+} // namespace sealwright

@@ -1,0 +1,115 @@
+#include "resources.h"
+
+#include "image_reduce.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QImageReader>
+#include <QPixmap>
+
+namespace sealwright {
+
+namespace {
+
+const QString default_xdg_data_dirs = QStringLiteral("/usr/local/share:/usr/share");
+
+// An ICO file holds one image per size; a broken file gives none.
+constexpr int max_icon_sizes = 64;
+
+ResourceFailure not_found(const QString& name, const QStringList& dirs) {
+    return {QStringLiteral("sealwright: cannot start: the image file res/%1 is missing "
+                           "(looked in %2)")
+                .arg(name, dirs.join(QStringLiteral(", ")))};
+}
+
+ResourceFailure unreadable(const QString& path, const QString& reason) {
+    return {QStringLiteral("sealwright: cannot start: the image file %1 can't be read (%2)")
+                .arg(path, reason)};
+}
+
+std::variant<QImage, ResourceFailure> load_image(const QStringList& dirs, const QString& name) {
+    const QString path = find_resource(dirs, name);
+    if (path.isEmpty()) {
+        return not_found(name, dirs);
+    }
+    QImageReader reader(path);
+    QImage image = reader.read();
+    if (image.isNull()) {
+        return unreadable(path, reader.errorString());
+    }
+    return image;
+}
+
+std::variant<QIcon, ResourceFailure> load_icon(const QStringList& dirs, const QString& name) {
+    const QString path = find_resource(dirs, name);
+    if (path.isEmpty()) {
+        return not_found(name, dirs);
+    }
+    QImageReader reader(path);
+    QIcon icon;
+    QImage image;
+    for (int i = 0; i < max_icon_sizes && reader.read(&image); ++i) {
+        icon.addPixmap(QPixmap::fromImage(image));
+    }
+    if (icon.isNull()) {
+        return unreadable(path, reader.errorString());
+    }
+    return icon;
+}
+
+} // namespace
+
+QStringList resource_dirs(const QString& working_dir, const QString& executable_dir,
+                          const QString& xdg_data_dirs) {
+    const QDir work(working_dir);
+    const QDir executable(executable_dir);
+    QStringList dirs{
+        QDir::cleanPath(work.filePath(QStringLiteral("res"))),
+        QDir::cleanPath(executable.filePath(QStringLiteral("res"))),
+        QDir::cleanPath(executable.filePath(QStringLiteral("../share/sealwright/res"))),
+    };
+    const QString data_dirs = xdg_data_dirs.isEmpty() ? default_xdg_data_dirs : xdg_data_dirs;
+    for (const QString& data_dir : data_dirs.split(u':', Qt::SkipEmptyParts)) {
+        // Relative entries are invalid in $XDG_DATA_DIRS and are ignored.
+        if (QDir::isAbsolutePath(data_dir)) {
+            dirs.append(QDir::cleanPath(data_dir + QStringLiteral("/sealwright/res")));
+        }
+    }
+    dirs.removeDuplicates();
+    return dirs;
+}
+
+QString find_resource(const QStringList& dirs, const QString& name) {
+    for (const QString& dir : dirs) {
+        const QFileInfo file(QDir(dir).filePath(name));
+        if (file.isFile()) {
+            return file.filePath();
+        }
+    }
+    return {};
+}
+
+std::variant<Resources, ResourceFailure> load_resources(const QStringList& dirs) {
+    auto icon = load_icon(dirs, window_icon_file);
+    if (auto* failure = std::get_if<ResourceFailure>(&icon)) {
+        return *failure;
+    }
+    auto logo = load_image(dirs, logo_file);
+    if (auto* failure = std::get_if<ResourceFailure>(&logo)) {
+        return *failure;
+    }
+    auto small_icon = load_image(dirs, small_icon_file);
+    if (auto* failure = std::get_if<ResourceFailure>(&small_icon)) {
+        return *failure;
+    }
+    return Resources{std::get<QIcon>(std::move(icon)), reduce_image(std::get<QImage>(logo), 2),
+                     reduce_image(std::get<QImage>(small_icon), 3)};
+}
+
+QStringList resource_dirs_of_this_process() {
+    return resource_dirs(QDir::currentPath(), QCoreApplication::applicationDirPath(),
+                         qEnvironmentVariable("XDG_DATA_DIRS"));
+}
+
+} // namespace sealwright
