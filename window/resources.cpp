@@ -7,6 +7,7 @@
 #include <QFileInfo>
 #include <QImageReader>
 #include <QPixmap>
+#include <algorithm>
 
 namespace sealwright {
 
@@ -14,7 +15,7 @@ namespace {
 
 const QString default_xdg_data_dirs = QStringLiteral("/usr/local/share:/usr/share");
 
-// An ICO file holds one image per size; a broken file gives none.
+// An ICO file holds one image per size.
 constexpr int max_icon_sizes = 64;
 
 ResourceFailure not_found(const QString& name, const QStringList& dirs) {
@@ -46,14 +47,16 @@ std::variant<QIcon, ResourceFailure> load_icon(const QStringList& dirs, const QS
     if (path.isEmpty()) {
         return not_found(name, dirs);
     }
+    // Every size in the file must decode; a file that is broken part way is broken.
     QImageReader reader(path);
+    const int sizes = std::clamp(reader.imageCount(), 1, max_icon_sizes);
     QIcon icon;
-    QImage image;
-    for (int i = 0; i < max_icon_sizes && reader.read(&image); ++i) {
+    for (int i = 0; i < sizes; ++i) {
+        const QImage image = i == 0 || reader.jumpToNextImage() ? reader.read() : QImage();
+        if (image.isNull()) {
+            return unreadable(path, reader.errorString());
+        }
         icon.addPixmap(QPixmap::fromImage(image));
-    }
-    if (icon.isNull()) {
-        return unreadable(path, reader.errorString());
     }
     return icon;
 }

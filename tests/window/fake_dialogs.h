@@ -1,0 +1,65 @@
+// A Dialogs that records every message and answers the word prompt from a queue.
+#pragma once
+
+#include "dialogs.h"
+
+#include <QApplication>
+#include <QMetaType>
+#include <QString>
+#include <deque>
+#include <optional>
+#include <vector>
+
+enum class DialogKind { information, warning, error };
+Q_DECLARE_METATYPE(DialogKind)
+
+struct ShownDialog {
+    DialogKind kind;
+    QString title;
+    QString text;
+    bool under_wait_cursor; // a message must never appear while the wait cursor is on
+};
+
+struct ShownPrompt {
+    QString title;
+    QString label;
+};
+
+class FakeDialogs final : public sealwright::Dialogs {
+public:
+    void information(const QString& title, const QString& text) override {
+        record(DialogKind::information, title, text);
+    }
+    void warning(const QString& title, const QString& text) override {
+        record(DialogKind::warning, title, text);
+    }
+    void error(const QString& title, const QString& text) override {
+        record(DialogKind::error, title, text);
+    }
+    std::optional<QString> ask_word(const QString& title, const QString& label) override {
+        prompts.push_back({title, label});
+        if (answers.empty() || answers.front().cancel) {
+            if (!answers.empty()) {
+                answers.pop_front();
+            }
+            return std::nullopt;
+        }
+        QString word = answers.front().word;
+        answers.pop_front();
+        return word;
+    }
+
+    std::vector<ShownDialog> shown;
+    std::vector<ShownPrompt> prompts;
+    // What the prompts answer, in turn: Cancel, or OK with a word. No answer left is Cancel.
+    struct Answer {
+        bool cancel;
+        QString word;
+    };
+    std::deque<Answer> answers;
+
+private:
+    void record(DialogKind kind, const QString& title, const QString& text) {
+        shown.push_back({kind, title, text, QApplication::overrideCursor() != nullptr});
+    }
+};

@@ -1,0 +1,216 @@
+// "Generate New Key" and "About.." from the File menu.
+#include "core/fernet.h"
+#include "core/key_file.h"
+#include "window_test.h"
+
+#include <QAction>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QTest>
+#include <csignal>
+#include <sys/resource.h>
+
+namespace {
+
+const QString key_file = QStringLiteral("crypter.key");
+const QString complete_text = QStringLiteral(
+    "Your secret key file (crypter.key)\nhave been successfully created out of the word\n\n"
+    "IMPORTANT! DO NOT FORGET THIS!\nIf you do, you won't be able to\ndecrypt any encrypted "
+    "text!");
+const QString not_saved_text = QStringLiteral(
+    "Can't write the key file crypter.key in this folder!\nYour old key file, if any, is "
+    "unchanged.\nCheck that the folder is writable, then try that again.");
+
+QByteArray key_text_of(const QByteArray& word_utf8) {
+    const auto key = sealwright::derive_key(std::string_view(word_utf8.data(), word_utf8.size()));
+    return QByteArray(key->data(), qsizetype(key->size()));
+}
+
+// Limits the size of files this process writes, so that writing a key file fails part way,
+// also for root. Undone when the object goes.
+class FileSizeLimit {
+public:
+    explicit FileSizeLimit(rlim_t bytes) {
+        getrlimit(RLIMIT_FSIZE, &saved_);
+        saved_signal_ = std::signal(SIGXFSZ, SIG_IGN); // a failed write, not a killed process
+        rlimit limited = saved_;
+        limited.rlim_cur = bytes;
+        setrlimit(RLIMIT_FSIZE, &limited);
+    }
+    ~FileSizeLimit() {
+        setrlimit(RLIMIT_FSIZE, &saved_);
+        std::signal(SIGXFSZ, saved_signal_);
+    }
+    FileSizeLimit(const FileSizeLimit&) = delete;
+    FileSizeLimit& operator=(const FileSizeLimit&) = delete;
+
+private:
+    rlimit saved_{};
+    void (*saved_signal_)(int) = nullptr;
+};
+
+} // namespace
+
+void WindowTest::keygen_makes_the_key_file() {
+    const QString word = QStringLiteral("Zebra-Quartz");
+    generate_key(word);
+
+    QCOMPARE(dialogs_->prompts.size(), 1u);
+    QCOMPARE(dialogs_->prompts[0].title, QStringLiteral("Secret Key"));
+    QCOMPARE(dialogs_->prompts[0].label, QStringLiteral("Enter a personal Key"));
+    QCOMPARE(read_file(key_file), key_text_of(word.toUtf8()));
+
+    QCOMPARE(dialogs_->shown.size(), 1u);
+    const ShownDialog& complete = dialogs_->shown[0];
+    QCOMPARE(complete.kind, DialogKind::information);
+    QCOMPARE(complete.title, QStringLiteral("Complete!"));
+    QCOMPARE(complete.text, complete_text);
+    QVERIFY(!complete.text.contains(word));
+    // The wait cursor is gone before the message shows.
+    QVERIFY(!complete.under_wait_cursor);
+    QVERIFY(QApplication::overrideCursor() == nullptr);
+}
+
+void WindowTest::keygen_takes_the_word_as_typed_data() {
+    QTest::addColumn<QString>("word");
+    QTest::newRow("one blank") << QStringLiteral(" ");
+    QTest::newRow("blanks at both ends") << QStringLiteral("  padded  ");
+    QTest::newRow("non-ASCII") << QString::fromUtf8("Grüße, 世界 🙂");
+    QTest::newRow("letter case kept") << QStringLiteral("CaseMatters");
+}
+
+void WindowTest::keygen_takes_the_word_as_typed() {
+    QFETCH(QString, word);
+    generate_key(word);
+    QCOMPARE(read_file(key_file), key_text_of(word.toUtf8()));
+    QCOMPARE(read_file(key_file).size(), 44);
+    if (word.trimmed() != word) {
+        QVERIFY(read_file(key_file) != key_text_of(word.trimmed().toUtf8()));
+    }
+    if (word.toLower() != word) {
+        QVERIFY(read_file(key_file) != key_text_of(word.toLower().toUtf8()));
+    }
+}
+
+void WindowTest::regenerating_from_another_word_and_back() {
+    generate_key(QStringLiteral("first word"));
+    const QByteArray first_key = read_file(key_file);
+    const sealwright::PageFields& encrypt = window_->encrypt_page();
+    const sealwright::PageFields& decrypt = window_->decrypt_page();
+    encrypt.input->setText(QStringLiteral("made under the first word"));
+    press("encrypt_input_btn");
+    const QString token = encrypt.output->text();
+    decrypt.input->setText(token);
+
+    generate_key(QStringLiteral("second word"));
+    QVERIFY(read_file(key_file) != first_key);
+    QCOMPARE(encrypt.output->text(), token); // results stay as they were
+    dialogs_->shown.clear();
+    press("decrypt_input_btn");
+    QCOMPARE(dialogs_->shown.size(), 1u);
+    QCOMPARE(dialogs_->shown[0].title, QStringLiteral("ERROR"));
+    QVERIFY(decrypt.output->text().isEmpty());
+
+    generate_key(QStringLiteral("first word"));
+    QCOMPARE(read_file(key_file), first_key);
+    press("decrypt_input_btn");
+    QCOMPARE(decrypt.output->text(), QStringLiteral("made under the first word"));
+}
+
+void WindowTest::keygen_refusals_leave_the_key_file_data() {
+    QTest::addColumn<bool>("cancel");
+    QTest::addColumn<bool>("old_key_file");
+    QTest::addColumn<DialogKind>("kind");
+    QTest::addColumn<QString>("title");
+    QTest::addColumn<QString>("text");
+    for (bool old_key_file : {false, true}) {
+        const char* where = old_key_file ? ", key file present" : ", no key file";
+        QTest::addRow("Cancel%s", where)
+            << true << old_key_file << DialogKind::warning << QStringLiteral("Aborted!")
+            << QStringLiteral("User aborted the keygen.");
+        QTest::addRow("empty word%s", where)
+            << false << old_key_file << DialogKind::error << QStringLiteral("Error")
+            << QStringLiteral("I can't make a key out of nothing..\nPlease try that again.");
+    }
+}
+
+void WindowTest::keygen_refusals_leave_the_key_file() {
+    QFETCH(bool, cancel);
+    QFETCH(bool, old_key_file);
+    QFETCH(DialogKind, kind);
+    QFETCH(QString, title);
+    QFETCH(QString, text);
+    const QByteArray old_content("an old key file\n, byte for byte");
+    if (old_key_file) {
+        write_file(key_file, old_content);
+    }
+    dialogs_->answers.push_back({cancel, QString()});
+    item<QAction>("keygen")->trigger();
+
+    QCOMPARE(dialogs_->prompts.size(), 1u); // not asked again
+    QCOMPARE(dialogs_->shown.size(), 1u);
+    QCOMPARE(dialogs_->shown[0].kind, kind);
+    QCOMPARE(dialogs_->shown[0].title, title);
+    QCOMPARE(dialogs_->shown[0].text, text);
+    if (old_key_file) {
+        QCOMPARE(read_file(key_file), old_content);
+    } else {
+        QVERIFY(!QFile::exists(key_file));
+    }
+    QCOMPARE(QDir().entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot).size(),
+             old_key_file ? 1 : 0);
+}
+
+void WindowTest::keygen_write_failures_data() {
+    QTest::addColumn<QString>("blocker");
+    QTest::newRow("a folder named crypter.key") << "folder";
+    QTest::newRow("a link into a missing folder") << "link";
+    QTest::newRow("a write cut short, old key file present") << "size limit";
+}
+
+void WindowTest::keygen_write_failures() {
+    QFETCH(QString, blocker);
+    const QByteArray old_content = key_text_of("old word");
+    std::optional<FileSizeLimit> limit;
+    if (blocker == QLatin1String("folder")) {
+        QVERIFY(QDir().mkdir(key_file));
+    } else if (blocker == QLatin1String("link")) {
+        QVERIFY(QFile::link(QStringLiteral("missing/crypter.key"), key_file));
+    } else {
+        write_file(key_file, old_content);
+        limit.emplace(10);
+    }
+    generate_key(QStringLiteral("new word"));
+    limit.reset();
+
+    QCOMPARE(dialogs_->shown.size(), 1u);
+    QCOMPARE(dialogs_->shown[0].kind, DialogKind::error);
+    QCOMPARE(dialogs_->shown[0].title, QStringLiteral("KeyFile Not Saved"));
+    QCOMPARE(dialogs_->shown[0].text, not_saved_text);
+    QVERIFY(!dialogs_->shown[0].under_wait_cursor);
+    QVERIFY(QApplication::overrideCursor() == nullptr);
+
+    if (blocker == QLatin1String("folder")) {
+        QVERIFY(QFileInfo(key_file).isDir());
+    } else if (blocker == QLatin1String("link")) {
+        QVERIFY(QFileInfo(key_file).isSymLink());
+        QVERIFY(!QFileInfo::exists(QStringLiteral("missing")));
+    } else {
+        QCOMPARE(read_file(key_file), old_content);
+    }
+    // No half-written file is left behind either.
+    QCOMPARE(
+        QDir().entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot),
+        QStringList{key_file});
+}
+
+void WindowTest::about_dialog() {
+    item<QAction>("about")->trigger();
+    QCOMPARE(dialogs_->shown.size(), 1u);
+    QCOMPARE(dialogs_->shown[0].kind, DialogKind::information);
+    QCOMPARE(dialogs_->shown[0].title, QStringLiteral("About this Software!"));
+    QCOMPARE(dialogs_->shown[0].text,
+             QStringLiteral("Sealwright\n\nCode Language:\nC++\n\nWritten by:\nTarnvale\n\n"
+                            "https://tarnvale.org/sealwright"));
+}

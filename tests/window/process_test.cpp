@@ -1,0 +1,166 @@
+// The built executable: its start-up failures and where it finds its images.
+#include "window_test.h"
+
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QTest>
+
+namespace {
+
+// Runs sealwright in working_dir; env gets a private runtime folder, so that Qt stays quiet.
+struct Outcome {
+    bool finished;
+    int exit_code;
+    QProcess::ExitStatus exit_status;
+    QStringList stderr_lines;
+};
+
+Outcome run(const QString& program, const QString& working_dir, QProcessEnvironment env,
+            int wait_ms) {
+    QProcess process;
+    process.setProgram(program);
+    process.setWorkingDirectory(working_dir);
+    process.setProcessEnvironment(env);
+    process.start();
+    if (!process.waitForStarted()) {
+        return {false, -1, QProcess::CrashExit, {process.errorString()}};
+    }
+    const bool finished = process.waitForFinished(wait_ms);
+    if (!finished) {
+        process.kill();
+        process.waitForFinished();
+    }
+    const QString err = QString::fromLocal8Bit(process.readAllStandardError());
+    return {finished, process.exitCode(), process.exitStatus(),
+            err.split(u'\n', Qt::SkipEmptyParts)};
+}
+
+// A copy of the executable at path, away from the build tree's res folder.
+void copy_executable(const QString& path) {
+    QVERIFY(QDir().mkpath(QFileInfo(path).path()));
+    QVERIFY(QFile::copy(QStringLiteral(SEALWRIGHT_EXECUTABLE), path));
+    QVERIFY(QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+}
+
+void copy_images(const QString& dir) {
+    QVERIFY(QDir().mkpath(dir));
+    for (const char* name : {"icon.ico", "logo.png", "icon.png"}) {
+        QVERIFY(QFile::copy(QStringLiteral(SEALWRIGHT_SOURCE_DIR "/res/") + QLatin1String(name),
+                            dir + u'/' + QLatin1String(name)));
+    }
+}
+
+QProcessEnvironment quiet_environment(const QString& scratch) {
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    QDir().mkpath(scratch + QStringLiteral("/runtime"));
+    QFile::setPermissions(scratch + QStringLiteral("/runtime"),
+                          QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    env.insert(QStringLiteral("XDG_RUNTIME_DIR"), scratch + QStringLiteral("/runtime"));
+    QDir().mkpath(scratch + QStringLiteral("/no-data"));
+    env.insert(QStringLiteral("XDG_DATA_DIRS"), scratch + QStringLiteral("/no-data"));
+    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    return env;
+}
+
+} // namespace
+
+void WindowTest::start_up_fails_without_its_images_data() {
+    QTest::addColumn<QStringList>("present");
+    QTest::addColumn<QString>("broken");
+    QTest::addColumn<QString>("named");
+    QTest::newRow("no res folder") << QStringList{} << QString() << "res/icon.ico";
+    QTest::newRow("no logo.png") << QStringList{"icon.ico", "icon.png"} << QString()
+                                 << "res/logo.png";
+    QTest::newRow("icon.png not an image") << QStringList{"icon.ico", "logo.png"} << "icon.png"
+                                           << "/work/res/icon.png";
+}
+
+void WindowTest::start_up_fails_without_its_images() {
+    QFETCH(QStringList, present);
+    QFETCH(QString, broken);
+    QFETCH(QString, named);
+    const QString program = work_path(QStringLiteral("bin/sealwright"));
+    copy_executable(program);
+    const QString work = work_path(QStringLiteral("work"));
+    QVERIFY(QDir().mkpath(work + QStringLiteral("/res")));
+    for (const QString& name : present) {
+        QVERIFY(QFile::copy(QStringLiteral(SEALWRIGHT_SOURCE_DIR "/res/") + name,
+                            work + QStringLiteral("/res/") + name));
+    }
+    if (!broken.isEmpty()) {
+        write_file(work + QStringLiteral("/res/") + broken, "not an image");
+    }
+    if (present.isEmpty()) {
+        QVERIFY(QDir(work).rmdir(QStringLiteral("res")));
+    }
+
+    const Outcome outcome = run(program, work, quiet_environment(work_path("scratch")), 30000);
+    QVERIFY(outcome.finished);
+    QCOMPARE(outcome.exit_status, QProcess::NormalExit);
+    QCOMPARE(outcome.exit_code, 1);
+    QCOMPARE(outcome.stderr_lines.size(), 1);
+    QVERIFY2(outcome.stderr_lines[0].contains(named), qPrintable(outcome.stderr_lines[0]));
+}
+
+void WindowTest::start_up_finds_its_images_data() {
+    QTest::addColumn<QString>("program");
+    QTest::addColumn<QString>("images");
+    QTest::addColumn<bool>("through_xdg");
+    QTest::newRow("res in the working directory") << "bin/sealwright"
+                                                  << "work/res" << false;
+    QTest::newRow("res beside the executable") << "bin/sealwright"
+                                               << "bin/res" << false;
+    QTest::newRow("installed share folder") << "usr/bin/sealwright"
+                                            << "usr/share/sealwright/res" << false;
+    QTest::newRow("XDG_DATA_DIRS") << "bin/sealwright"
+                                   << "data/sealwright/res" << true;
+}
+
+void WindowTest::start_up_finds_its_images() {
+    QFETCH(QString, program);
+    QFETCH(QString, images);
+    QFETCH(bool, through_xdg);
+    copy_executable(work_path(program));
+    copy_images(work_path(images));
+    QVERIFY(QDir().mkpath(QStringLiteral("work")));
+    QProcessEnvironment env = quiet_environment(work_path("scratch"));
+    if (through_xdg) {
+        env.insert(QStringLiteral("XDG_DATA_DIRS"),
+                   work_path(QStringLiteral("nothing")) + u':' + work_path(QStringLiteral("data")));
+    }
+    // Still running with its window after a while: start-up went through.
+    const Outcome outcome = run(work_path(program), work_path(QStringLiteral("work")), env, 1500);
+    QVERIFY2(!outcome.finished, qPrintable(outcome.stderr_lines.join(u'\n')));
+}
+
+void WindowTest::start_up_without_a_display_data() {
+    QTest::addColumn<QString>("display");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("no display named")
+        << QString()
+        << "sealwright: cannot start: no display found (DISPLAY/WAYLAND_DISPLAY not set)";
+    QTest::newRow("display without a server")
+        << ":4711"
+        << "sealwright: cannot start: could not connect to the display (DISPLAY=:4711)";
+}
+
+void WindowTest::start_up_without_a_display() {
+    QFETCH(QString, display);
+    QFETCH(QString, message);
+    copy_images(work_path(QStringLiteral("res")));
+    QProcessEnvironment env = quiet_environment(work_path("scratch"));
+    for (const char* name : {"QT_QPA_PLATFORM", "DISPLAY", "WAYLAND_DISPLAY", "WAYLAND_SOCKET"}) {
+        env.remove(QLatin1String(name));
+    }
+    if (!display.isEmpty()) {
+        QVERIFY(!QFile::exists(QStringLiteral("/tmp/.X11-unix/X4711")));
+        env.insert(QStringLiteral("DISPLAY"), display);
+    }
+    const Outcome outcome =
+        run(QStringLiteral(SEALWRIGHT_EXECUTABLE), work_dir_->path(), env, 30000);
+    QVERIFY(outcome.finished);
+    QCOMPARE(outcome.exit_status, QProcess::NormalExit);
+    QCOMPARE(outcome.exit_code, 1);
+    QCOMPARE(outcome.stderr_lines, QStringList{message});
+}

@@ -1,0 +1,66 @@
+#include "image_reduce.h"
+#include "window_test.h"
+
+#include <QAction>
+#include <QClipboard>
+#include <QDir>
+#include <QFile>
+#include <QPixmap>
+#include <QTest>
+
+QImage test_image(int width, int height, QImage::Format format) {
+    QImage image(width, height, QImage::Format_ARGB32);
+    for (int y = 0; y < height; ++y) {
+        for (int x = 0; x < width; ++x) {
+            image.setPixel(x, y, qRgba(x, y, (7 * x + 3 * y) & 0xff, 128 + (x + y) % 128));
+        }
+    }
+    return image.convertToFormat(format);
+}
+
+sealwright::Resources test_resources() {
+    return {QIcon(QPixmap::fromImage(test_image(16, 16))),
+            sealwright::reduce_image(test_image(41, 23), 2),
+            sealwright::reduce_image(test_image(20, 17), 3)};
+}
+
+QByteArray read_file(const QString& path) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        return {};
+    }
+    return file.readAll();
+}
+
+void write_file(const QString& path, const QByteArray& bytes) {
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) ||
+        file.write(bytes) != bytes.size()) {
+        qFatal("cannot write the test file %s", qPrintable(path));
+    }
+}
+
+void WindowTest::init() {
+    previous_dir_ = QDir::currentPath();
+    work_dir_ = std::make_unique<QTemporaryDir>();
+    QVERIFY(work_dir_->isValid());
+    QVERIFY(QDir::setCurrent(work_dir_->path()));
+    auto dialogs = std::make_unique<FakeDialogs>();
+    dialogs_ = dialogs.get();
+    window_ = std::make_unique<sealwright::MainWindow>(test_resources(), std::move(dialogs));
+    QGuiApplication::clipboard()->setText(QStringLiteral("left on the clipboard before"));
+}
+
+void WindowTest::cleanup() {
+    window_.reset();
+    dialogs_ = nullptr;
+    QDir::setCurrent(previous_dir_);
+    work_dir_.reset();
+}
+
+void WindowTest::generate_key(const QString& word) {
+    dialogs_->answers.push_back({false, word});
+    item<QAction>("keygen")->trigger();
+}
+
+QTEST_MAIN(WindowTest)
