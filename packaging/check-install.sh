@@ -3,7 +3,7 @@
 # the desktop entry and AppStream metainfo validate, the icons and images are in place, and the
 # installed program, started from an unrelated directory under Xvfb, maps its window and ends
 # with status 0 when the window is closed. As root it also installs the .deb with apt, starts
-# /usr/bin/sealwright the same way and removes the package again.
+# /usr/bin/sealwright the same way and purges the package again.
 # Usage: packaging/check-install.sh [build-dir]
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -16,7 +16,7 @@ scratch=$(mktemp -d)
 cleanup() {
   rm -rf "$scratch"
   if [ -n "${deb_installed:-}" ]; then
-    apt-get remove -y -qq sealwright >/dev/null || true
+    apt-get purge -y -qq sealwright >/dev/null || true
   fi
 }
 trap cleanup EXIT
