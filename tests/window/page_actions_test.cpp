@@ -68,6 +68,8 @@ void WindowTest::round_trip_through_both_pages_data() {
         << QString::fromUtf8("  Grüße, Ελλάδα, 世界 — ☃ 🙂  ");
     QTest::newRow("one blank") << QStringLiteral(" ");
     QTest::newRow("tabs and quotes") << QStringLiteral("\t\"quoted\" and 'single'\t");
+    // A one-line field shows a line break as a blank but keeps it in its text.
+    QTest::newRow("pasted line breaks") << QStringLiteral("first line\nsecond line\r\n");
 }
 
 void WindowTest::round_trip_through_both_pages() {
