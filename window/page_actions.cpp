@@ -45,19 +45,31 @@ void show_result(QLineEdit& output, const QString& text) {
     output.setReadOnly(true);
 }
 
-// The key file's key, or nullopt after telling the user why there is none. The file is read
-// on every call, so that a key generated in between is used at once.
-std::optional<SecretBytes> read_key_text(Dialogs& dialogs) {
+// The key to run a page's action with, or nullopt after telling the user why there is none.
+// The checks run in a fixed order: the key file is there, it can be read, the input is not
+// empty, and the file holds a key. The file is read on every call, so that a key generated in
+// between is used at once.
+std::optional<FernetKey> key_for_input(Dialogs& dialogs, const QString& input,
+                                       const QString& empty_input_message) {
     if (!key_file_present()) {
         show_missing_key_file(dialogs);
         return std::nullopt;
     }
-    auto key_text = read_key_file();
+    const auto key_text = read_key_file();
     if (!key_text) {
         show_unreadable_key_file(dialogs);
         return std::nullopt;
     }
-    return std::move(*key_text);
+    if (input.isEmpty()) {
+        dialogs.error(QStringLiteral("Error"), empty_input_message);
+        return std::nullopt;
+    }
+    auto key = parse_key(as_view(*key_text));
+    if (!key) {
+        show_rejected_key(dialogs);
+        return std::nullopt;
+    }
+    return std::move(*key);
 }
 
 void clear_fields(const PageFields& page) {
@@ -76,23 +88,14 @@ void copy_result(const PageFields& page) {
 } // namespace
 
 void encrypter(Dialogs& dialogs, const PageFields& page) {
-    const auto key_text = read_key_text(dialogs);
-    if (!key_text) {
-        return;
-    }
     const QString text = page.input->text();
-    if (text.isEmpty()) {
-        dialogs.error(QStringLiteral("Error"),
-                      QStringLiteral("I would need at least something to encrypt..\nPlease try "
-                                     "that again."));
+    const auto key = key_for_input(
+        dialogs, text,
+        QStringLiteral("I would need at least something to encrypt..\nPlease try that again."));
+    if (!key) {
         return;
     }
     const QByteArray plaintext = text.toUtf8();
-    const auto key = parse_key(as_view(*key_text));
-    if (!key) {
-        show_rejected_key(dialogs);
-        return;
-    }
     const auto token = fernet_encrypt(*key, as_bytes(as_view(plaintext)));
     if (!token) {
         dialogs.error(QStringLiteral("Encryption Error"),
@@ -105,23 +108,14 @@ void encrypter(Dialogs& dialogs, const PageFields& page) {
 }
 
 void decrypter(Dialogs& dialogs, const PageFields& page) {
-    const auto key_text = read_key_text(dialogs);
-    if (!key_text) {
-        return;
-    }
     const QString text = page.input->text();
-    if (text.isEmpty()) {
-        dialogs.error(QStringLiteral("Error"),
-                      QStringLiteral("I would need at least something to be able to decrypt.."
-                                     "\nPlease try that again."));
+    const auto key = key_for_input(dialogs, text,
+                                   QStringLiteral("I would need at least something to be able to "
+                                                  "decrypt..\nPlease try that again."));
+    if (!key) {
         return;
     }
     const QByteArray token = text.toUtf8();
-    const auto key = parse_key(as_view(*key_text));
-    if (!key) {
-        show_rejected_key(dialogs);
-        return;
-    }
     const auto plaintext = fernet_decrypt(*key, as_view(token));
     if (!plaintext) {
         dialogs.error(QStringLiteral("ERROR"),
