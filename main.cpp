@@ -1,12 +1,15 @@
 // Sealwright: turns a line of text into a Fernet token and back.
 #include "app_info.h"
 #include "display_check.h"
+#include "font_warm_up.h"
 #include "main_window.h"
 #include "resources.h"
 
 #include <cstdio>
 
 int main(int argc, char** argv) {
+    // The font configuration loads on a second core while the display connection is made.
+    sealwright::FontWarmUp font_warm_up;
     const auto app = sealwright::open_display(argc, argv);
     QApplication::setApplicationName(sealwright::app_name);
     QApplication::setApplicationVersion(sealwright::app_version);
@@ -17,6 +20,7 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "%s\n", qPrintable(failure->message));
         return 1;
     }
+    font_warm_up.finish();
     sealwright::MainWindow window(std::get<sealwright::Resources>(resources));
     window.show();
     return QApplication::exec();
