@@ -3,3 +3,8 @@
 find_package(Qt6 REQUIRED COMPONENTS Widgets)
 add_executable(bare_window ${CMAKE_CURRENT_LIST_DIR}/bare_window.cpp)
 target_link_libraries(bare_window PRIVATE Qt6::Widgets sealwright_warnings)
+
+# The smallest window with text (a label and a one-line field), shown beside the two others when
+# it is built: the part of the ratio that any text before the first map costs.
+add_executable(text_floor ${CMAKE_CURRENT_LIST_DIR}/text_floor.cpp)
+target_link_libraries(text_floor PRIVATE Qt6::Widgets sealwright_warnings)

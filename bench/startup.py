@@ -4,8 +4,8 @@
 Under X (a private Xvfb unless DISPLAY is set), it starts each program in turn, measures the
 time from just before exec to the moment its top-level window is mapped, and the resident
 memory (VmRSS) a moment after the map, then closes the window as a window manager would. The
-two programs alternate (ABBA order), after one discarded warm-up start of each, so that drifts
-in the machine's load fall on both alike. It prints the medians and the ratios.
+programs alternate (ABBA order), after one discarded warm-up start of each, so that drifts
+in the machine's load fall on all of them alike. It prints the medians and the ratios.
 
 The map is seen through a MapNotify event on the root window (tools/xwindow.py), so the
 measure has no polling delay in it.
@@ -13,7 +13,13 @@ measure has no polling delay in it.
 Both programs start in a fresh temporary working directory that holds a copy of res/, the
 place where Sealwright looks for its images first.
 
+When build/bench/text_floor is built (the smallest window with a label and a one-line field),
+it takes part in the same alternation as a third program. The bare window starts its font system
+only after its window is mapped; any window that shows text must do so before. The text floor's
+ratio to the bare window is that cost, which no window with text avoids.
+
 Usage: bench/startup.py [--runs N] [--rss-after S] [--program PATH] [--bare PATH]
+                        [--text-floor PATH]
 """
 import argparse
 import os
@@ -43,6 +49,8 @@ def main():
                         help="seconds after the map at which VmRSS is read")
     parser.add_argument("--program", default=os.path.join(ROOT, "build", "sealwright"))
     parser.add_argument("--bare", default=os.path.join(ROOT, "build", "bench", "bare_window"))
+    parser.add_argument("--text-floor", default=os.path.join(ROOT, "build", "bench", "text_floor"),
+                        help="measured too when built (cmake --build build --target text_floor)")
     args = parser.parse_args()
 
     if not os.environ.get("DISPLAY"):
@@ -55,6 +63,8 @@ def main():
 
     programs = {"sealwright": os.path.abspath(args.program),
                 "bare_window": os.path.abspath(args.bare)}
+    if os.access(args.text_floor, os.X_OK):
+        programs["text_floor"] = os.path.abspath(args.text_floor)
     for program in programs.values():
         measure(program, args.rss_after)  # warm-up: file cache, font cache
 
@@ -74,9 +84,12 @@ def main():
         print(f"{name:12} {statistics.median(times[name]):8.1f} ms "
               f"{min(times[name]):5.1f} ms {max(times[name]):5.1f} ms "
               f"{statistics.median(rss[name]) / 1024:7.1f} MiB")
-    time_ratio = statistics.median(times["sealwright"]) / statistics.median(times["bare_window"])
-    rss_ratio = statistics.median(rss["sealwright"]) / statistics.median(rss["bare_window"])
-    print(f"ratio sealwright / bare_window: time {time_ratio:.2f}x, memory {rss_ratio:.2f}x")
+    for name, floor in (("sealwright", "bare_window"), ("text_floor", "bare_window"),
+                        ("sealwright", "text_floor")):
+        if name in programs and floor in programs:
+            time_ratio = statistics.median(times[name]) / statistics.median(times[floor])
+            rss_ratio = statistics.median(rss[name]) / statistics.median(rss[floor])
+            print(f"ratio {name} / {floor}: time {time_ratio:.2f}x, memory {rss_ratio:.2f}x")
 
 
 if __name__ == "__main__":
