@@ -7,6 +7,8 @@ include(GNUInstallDirs)
 set(SEALWRIGHT_APP_ID org.tarnvale.Sealwright)
 set(packaging_dir ${PROJECT_SOURCE_DIR}/packaging)
 
+install(TARGETS sealwright RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+
 # The program looks for its images in ../share/sealwright/res beside its executable.
 install(FILES ${PROJECT_SOURCE_DIR}/res/icon.ico ${PROJECT_SOURCE_DIR}/res/logo.png
               ${PROJECT_SOURCE_DIR}/res/icon.png

@@ -106,7 +106,7 @@ Result<void, KeyFileUnwritable> write_key_file(std::string_view key_text, const 
     // The new content goes to a fresh file beside the target, which then replaces the target
     // in one rename: a failure at any point leaves the old key file as it was.
     const fs::path directory = target.parent_path().empty() ? fs::path(".") : target.parent_path();
-    std::string temp_name = (directory / ".crypter.key.XXXXXX").string();
+    std::string temp_name = (directory / ("." + target.filename().string() + ".XXXXXX")).string();
     Fd file(::mkstemp(temp_name.data()));
     if (!file.valid()) {
         return KeyFileUnwritable{};
@@ -129,12 +129,13 @@ bool key_file_present(const fs::path& path) {
 }
 
 Result<SecretBytes, KeyFileUnreadable> read_key_file(const fs::path& path) {
-    Fd file(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
+    // O_NONBLOCK: a FIFO put in the file's place must not hang the caller; it is refused below.
+    Fd file(::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK));
     if (!file.valid()) {
         return KeyFileUnreadable{};
     }
     struct stat info {};
-    if (::fstat(file.get(), &info) != 0) {
+    if (::fstat(file.get(), &info) != 0 || !S_ISREG(info.st_mode)) {
         return KeyFileUnreadable{};
     }
     SecretBytes content;
@@ -147,7 +148,7 @@ Result<SecretBytes, KeyFileUnreadable> read_key_file(const fs::path& path) {
                 continue;
             }
             wipe(chunk, sizeof chunk);
-            return KeyFileUnreadable{}; // a directory ends here too (EISDIR)
+            return KeyFileUnreadable{};
         }
         if (got == 0) {
             break;

@@ -12,8 +12,5 @@ template <auto FreeFunction> struct Deleter {
 };
 
 using CipherCtx = std::unique_ptr<EVP_CIPHER_CTX, Deleter<&EVP_CIPHER_CTX_free>>;
-using Mac = std::unique_ptr<EVP_MAC, Deleter<&EVP_MAC_free>>;
-using MacCtx = std::unique_ptr<EVP_MAC_CTX, Deleter<&EVP_MAC_CTX_free>>;
-using Cipher = std::unique_ptr<EVP_CIPHER, Deleter<&EVP_CIPHER_free>>;
 
 } // namespace sealwright::ossl

@@ -1,10 +1,13 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds Sealwright and starts it.
+# Installs what is missing, builds Sealwright and starts it in the directory this command was
+# run from, where its key file crypter.key is read and written.
 set -euo pipefail
+here=$PWD
 cd "$(dirname "$0")/.."
 
 tools/install-deps
-build=${SEALWRIGHT_BUILD_DIR:-build}
+build=$(realpath -m "${SEALWRIGHT_BUILD_DIR:-build}")
 cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
 cmake --build "$build" -j"$(nproc)" --target sealwright
+cd "$here"
 exec "$build/sealwright"

@@ -1,6 +1,7 @@
 // The Fernet codec: token sizes and alphabet, round trips, and rejection of every altered,
 // foreign or malformed token. Keys that are not keys fail as keys, not as tokens.
 #include "core/fernet.h"
+#include "core/openssl_handles.h"
 
 #include <algorithm>
 #include <chrono>
@@ -226,11 +227,9 @@ TEST_F(FernetTest, TokenInTheStandardAlphabetIsRejected) {
 // Tokens with a valid HMAC but a fault behind it, so that the checks after the HMAC are reached.
 class ForgedTokenTest : public FernetTest {
 protected:
-    using CipherContext = std::unique_ptr<EVP_CIPHER_CTX, decltype(&EVP_CIPHER_CTX_free)>;
-
     // AES-128-CBC of whole blocks under key_a, with no padding added.
     Bytes encrypt_blocks(const Bytes& blocks, const Iv& iv) const {
-        CipherContext ctx(EVP_CIPHER_CTX_new(), &EVP_CIPHER_CTX_free);
+        ossl::CipherCtx ctx(EVP_CIPHER_CTX_new());
         Bytes out(blocks.size() + 16);
         int written = 0, final_written = 0;
         if (!ctx ||

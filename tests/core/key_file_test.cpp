@@ -296,9 +296,12 @@ TEST_F(KeyFileTest, ReadFollowsASymlink) {
     EXPECT_EQ(as_view(*read), old_key);
 }
 
-TEST_F(KeyFileTest, ReadFailsForADirectoryOrNothing) {
+TEST_F(KeyFileTest, ReadFailsForWhatIsNotARegularFile) {
     fs::create_directory(dir / "folder");
-    for (const auto& path : {dir / "folder", dir / "missing", dir / "missing" / "crypter.key"}) {
+    // A FIFO with no writer would block a plain read for ever.
+    ASSERT_EQ(::mkfifo((dir / "fifo").c_str(), 0600), 0);
+    for (const auto& path :
+         {dir / "folder", dir / "fifo", dir / "missing", dir / "missing" / "crypter.key"}) {
         SCOPED_TRACE(path.string());
         const auto read = read_key_file(path);
         ASSERT_FALSE(read.ok());
