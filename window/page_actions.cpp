@@ -14,7 +14,7 @@ namespace sealwright {
 
 namespace {
 
-std::string_view as_view(const QByteArray& bytes) {
+std::string_view view_of(const QByteArray& bytes) {
     return {bytes.constData(), static_cast<std::size_t>(bytes.size())};
 }
 
@@ -96,12 +96,12 @@ void encrypter(Dialogs& dialogs, const PageFields& page) {
         return;
     }
     const QByteArray plaintext = text.toUtf8();
-    const auto token = fernet_encrypt(*key, as_bytes(as_view(plaintext)));
+    const auto token = fernet_encrypt(*key, as_bytes(view_of(plaintext)));
     if (!token) {
         dialogs.error(QStringLiteral("Encryption Error"),
                       QStringLiteral("Unable to EnCrypt the text: the system's secure random "
-                                     "source failed.\nNothing was changed. Please try that "
-                                     "again."));
+                                     "source or its cipher failed.\nNothing was changed. Please "
+                                     "try that again."));
         return;
     }
     show_result(*page.output, QString::fromLatin1(token->data(), qsizetype(token->size())));
@@ -116,7 +116,7 @@ void decrypter(Dialogs& dialogs, const PageFields& page) {
         return;
     }
     const QByteArray token = text.toUtf8();
-    const auto plaintext = fernet_decrypt(*key, as_view(token));
+    const auto plaintext = fernet_decrypt(*key, view_of(token));
     if (!plaintext) {
         dialogs.error(QStringLiteral("ERROR"),
                       QStringLiteral("Decryption Error!!\n\nUnable to DeCrypt the input with the "
