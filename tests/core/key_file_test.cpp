@@ -2,15 +2,14 @@
 // any failure, symbolic links, and reading whatever the file holds. Every test works in its own
 // temporary directory. The failures are provoked in ways that also fail for root.
 #include "core/key_file.h"
+#include "file_size_limit.h"
 
-#include <csignal>
 #include <cstdlib>
 #include <fstream>
 #include <gtest/gtest.h>
 #include <iterator>
 #include <set>
 #include <string>
-#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -18,6 +17,7 @@ namespace sealwright {
 namespace {
 
 namespace fs = std::filesystem;
+using test_support::ScopedFileSizeLimit;
 
 constexpr std::string_view new_key = "387xSbBvBK3lzxiQeOwn4z-Xz-f4ThKiry3aiwdnDPo=";
 constexpr std::string_view old_key = "cw_0x689RpI-jtRR7oE8h_eQsKImvJapLeSbXpwF4e4=";
@@ -198,38 +198,12 @@ TEST_F(KeyFileTest, DirectoryInPlaceKeepsItsContentAfterAFailedWrite) {
     EXPECT_EQ(read_file(key_path / "inside"), "kept");
 }
 
-// Lowers the largest file size this process may write, so that a write stops midway even for
-// root, and turns the signal that would otherwise end the process into a plain write error.
-class ScopedFileSizeLimit {
-public:
-    explicit ScopedFileSizeLimit(rlim_t bytes) {
-        if (::getrlimit(RLIMIT_FSIZE, &saved_) != 0) {
-            throw std::runtime_error("getrlimit failed");
-        }
-        saved_handler_ = std::signal(SIGXFSZ, SIG_IGN);
-        rlimit lowered = saved_;
-        lowered.rlim_cur = bytes;
-        if (::setrlimit(RLIMIT_FSIZE, &lowered) != 0) {
-            throw std::runtime_error("setrlimit failed");
-        }
-    }
-    ~ScopedFileSizeLimit() {
-        ::setrlimit(RLIMIT_FSIZE, &saved_);
-        std::signal(SIGXFSZ, saved_handler_);
-    }
-    ScopedFileSizeLimit(const ScopedFileSizeLimit&) = delete;
-    ScopedFileSizeLimit& operator=(const ScopedFileSizeLimit&) = delete;
-
-private:
-    rlimit saved_{};
-    void (*saved_handler_)(int) = SIG_DFL;
-};
-
 TEST_F(KeyFileTest, WriteStoppedMidwayKeepsTheOldKeyByteForByte) {
     write_file(key_path, old_key);
     fs::permissions(key_path, fs::perms::owner_read | fs::perms::owner_write);
     {
         const ScopedFileSizeLimit limit(10);
+        ASSERT_TRUE(limit.applied());
         const auto written = write_key_file(new_key, key_path);
         EXPECT_FALSE(written.ok());
     }
@@ -243,6 +217,7 @@ TEST_F(KeyFileTest, WriteStoppedMidwayThroughASymlinkKeepsTheTarget) {
     fs::create_symlink("real/target.key", key_path);
     {
         const ScopedFileSizeLimit limit(10);
+        ASSERT_TRUE(limit.applied());
         EXPECT_FALSE(write_key_file(new_key, key_path).ok());
     }
     EXPECT_EQ(read_file(dir / "real" / "target.key"), old_key);

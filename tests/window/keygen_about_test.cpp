@@ -1,6 +1,5 @@
 // "Generate New Key" and "About.." from the File menu.
-#include "core/fernet.h"
-#include "core/key_file.h"
+#include "file_size_limit.h"
 #include "window_test.h"
 
 #include <QAction>
@@ -8,8 +7,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QTest>
-#include <csignal>
-#include <sys/resource.h>
+#include <optional>
 
 namespace {
 
@@ -21,34 +19,6 @@ const QString complete_text = QStringLiteral(
 const QString not_saved_text = QStringLiteral(
     "Can't write the key file crypter.key in this folder!\nYour old key file, if any, is "
     "unchanged.\nCheck that the folder is writable, then try that again.");
-
-QByteArray key_text_of(const QByteArray& word_utf8) {
-    const auto key = sealwright::derive_key(std::string_view(word_utf8.data(), word_utf8.size()));
-    return QByteArray(key->data(), qsizetype(key->size()));
-}
-
-// Limits the size of files this process writes, so that writing a key file fails part way,
-// also for root. Undone when the object goes.
-class FileSizeLimit {
-public:
-    explicit FileSizeLimit(rlim_t bytes) {
-        getrlimit(RLIMIT_FSIZE, &saved_);
-        saved_signal_ = std::signal(SIGXFSZ, SIG_IGN); // a failed write, not a killed process
-        rlimit limited = saved_;
-        limited.rlim_cur = bytes;
-        setrlimit(RLIMIT_FSIZE, &limited);
-    }
-    ~FileSizeLimit() {
-        setrlimit(RLIMIT_FSIZE, &saved_);
-        std::signal(SIGXFSZ, saved_signal_);
-    }
-    FileSizeLimit(const FileSizeLimit&) = delete;
-    FileSizeLimit& operator=(const FileSizeLimit&) = delete;
-
-private:
-    rlimit saved_{};
-    void (*saved_signal_)(int) = nullptr;
-};
 
 } // namespace
 
@@ -172,7 +142,7 @@ void WindowTest::keygen_write_failures_data() {
 void WindowTest::keygen_write_failures() {
     QFETCH(QString, blocker);
     const QByteArray old_content = key_text_of("old word");
-    std::optional<FileSizeLimit> limit;
+    std::optional<test_support::ScopedFileSizeLimit> limit;
     if (blocker == QLatin1String("folder")) {
         QVERIFY(QDir().mkdir(key_file));
     } else if (blocker == QLatin1String("link")) {
@@ -180,6 +150,7 @@ void WindowTest::keygen_write_failures() {
     } else {
         write_file(key_file, old_content);
         limit.emplace(10);
+        QVERIFY(limit->applied());
     }
     generate_key(QStringLiteral("new word"));
     limit.reset();

@@ -14,11 +14,14 @@ namespace {
 
 enum class KeySetup { none, folder, valid, not_a_key, empty, unreadable };
 enum class Input { text, token_under_other_key, altered_token, token_of_bytes };
+// What goes wrong before the second Encrypt.
+enum class Mishap { input_emptied, key_file_removed, key_file_not_a_key, folder_for_key_file };
 
 } // namespace
 
 Q_DECLARE_METATYPE(KeySetup)
 Q_DECLARE_METATYPE(Input)
+Q_DECLARE_METATYPE(Mishap)
 
 namespace {
 
@@ -40,11 +43,6 @@ const QString rejected_key_text =
 const QString not_text_text =
     QStringLiteral("The token is valid, but what it holds is not text (it isn't UTF-8).\nIt was "
                    "made by another program and can't be shown here.");
-
-QByteArray key_text_of(std::string_view word) {
-    const auto key = sealwright::derive_key(word);
-    return QByteArray(key->data(), qsizetype(key->size()));
-}
 
 QString token_of(const QByteArray& key_text, const QByteArray& plaintext) {
     const auto key = sealwright::parse_key(std::string_view(key_text.data(), key_text.size()));
@@ -280,6 +278,53 @@ void WindowTest::failed_decrypt_keeps_the_earlier_result() {
     QCOMPARE(dialogs_->shown[1].title, QStringLiteral("Missing KeyFile"));
     QCOMPARE(decrypt.output->text(), QStringLiteral("the earlier result"));
     QVERIFY(decrypt.output->isEnabled() && decrypt.output->isReadOnly());
+}
+
+void WindowTest::failed_encrypt_keeps_the_earlier_token_data() {
+    QTest::addColumn<Mishap>("mishap");
+    QTest::addColumn<QString>("title");
+    QTest::newRow("input emptied") << Mishap::input_emptied << QStringLiteral("Error");
+    QTest::newRow("key file removed")
+        << Mishap::key_file_removed << QStringLiteral("Missing KeyFile");
+    QTest::newRow("key file not a key")
+        << Mishap::key_file_not_a_key << QStringLiteral("Invalid KeyFile");
+    QTest::newRow("a folder in the key file's place")
+        << Mishap::folder_for_key_file << QStringLiteral("Missing KeyFile");
+}
+
+void WindowTest::failed_encrypt_keeps_the_earlier_token() {
+    QFETCH(Mishap, mishap);
+    QFETCH(QString, title);
+    write_file(key_file, key_text_of("kept"));
+    const sealwright::PageFields& encrypt = window_->encrypt_page();
+    encrypt.input->setText(QStringLiteral("the earlier text"));
+    press("encrypt_input_btn");
+    const QString token = encrypt.output->text();
+    QVERIFY2(is_token_text(token), qPrintable(token));
+
+    switch (mishap) {
+    case Mishap::input_emptied:
+        encrypt.input->clear();
+        break;
+    case Mishap::key_file_removed:
+        QVERIFY(QFile::remove(key_file));
+        break;
+    case Mishap::key_file_not_a_key:
+        write_file(key_file, "this is not a key");
+        break;
+    case Mishap::folder_for_key_file:
+        QVERIFY(QFile::remove(key_file));
+        QVERIFY(QDir().mkdir(key_file));
+        break;
+    }
+    const QString typed = encrypt.input->text();
+    press("encrypt_input_btn");
+
+    QCOMPARE(dialogs_->shown.size(), 1u);
+    QCOMPARE(dialogs_->shown[0].title, title);
+    QCOMPARE(encrypt.output->text(), token);
+    QVERIFY(encrypt.output->isEnabled() && encrypt.output->isReadOnly());
+    QCOMPARE(encrypt.input->text(), typed);
 }
 
 void WindowTest::copy_puts_the_whole_result_on_the_clipboard_data() {

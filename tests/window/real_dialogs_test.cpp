@@ -1,5 +1,4 @@
 // The real message boxes and word prompt, driven as a user would.
-#include "core/key_file.h"
 #include "window_test.h"
 
 #include <QAction>
@@ -60,11 +59,6 @@ std::function<void(QWidget*)> read_and_press_ok(SeenBox& seen) {
         }
         box->button(QMessageBox::Ok)->click();
     };
-}
-
-QByteArray key_text_of(std::string_view word) {
-    const auto key = sealwright::derive_key(word);
-    return QByteArray(key->data(), qsizetype(key->size()));
 }
 
 } // namespace

@@ -9,7 +9,10 @@
 #include <QObject>
 #include <QPushButton>
 #include <QTemporaryDir>
+#include <QTest>
 #include <memory>
+#include <source_location>
+#include <vector>
 
 class WindowTest : public QObject {
     Q_OBJECT
@@ -40,6 +43,8 @@ private slots:
     void failures_show_their_dialog_data();
     void failures_show_their_dialog();
     void failed_decrypt_keeps_the_earlier_result();
+    void failed_encrypt_keeps_the_earlier_token_data();
+    void failed_encrypt_keeps_the_earlier_token();
     void copy_puts_the_whole_result_on_the_clipboard_data();
     void copy_puts_the_whole_result_on_the_clipboard();
     void clear_on_a_page_never_used_data();
@@ -84,27 +89,45 @@ private slots:
     void start_up_without_a_display();
 
 private:
-    // The window's item called name; ends the run when there is none.
-    template <typename T> T* item(const char* name) const {
-        T* found = window_->findChild<T*>(QLatin1String(name));
-        if (found == nullptr) {
-            qFatal("the window has no %s called %s", T::staticMetaObject.className(), name);
+    // The window's item called name. When there is none, the current test fails (the others
+    // still run) and a detached stand-in is returned, so that the test's remaining steps can't
+    // crash the run.
+    template <typename T>
+    T* item(const char* name, std::source_location where = std::source_location::current()) const {
+        if (T* found = window_->findChild<T*>(QLatin1String(name))) {
+            return found;
         }
-        return found;
+        QTest::qFail(qPrintable(QStringLiteral("the window has no %1 called %2")
+                                    .arg(QLatin1String(T::staticMetaObject.className()),
+                                         QLatin1String(name))),
+                     where.file_name(), int(where.line()));
+        auto stand_in = std::make_unique<T>();
+        T* pointer = stand_in.get();
+        stand_ins_.push_back(std::move(stand_in));
+        return pointer;
     }
-    QLineEdit* field(const char* name) const { return item<QLineEdit>(name); }
-    void press(const char* button) const { item<QPushButton>(button)->click(); }
+    QLineEdit* field(const char* name,
+                     std::source_location where = std::source_location::current()) const {
+        return item<QLineEdit>(name, where);
+    }
+    void press(const char* button,
+               std::source_location where = std::source_location::current()) const {
+        item<QPushButton>(button, where)->click();
+    }
     void generate_key(const QString& word);
     [[nodiscard]] QString work_path(const QString& name) const { return work_dir_->filePath(name); }
 
     std::unique_ptr<QTemporaryDir> work_dir_;
     QString previous_dir_;
     std::unique_ptr<sealwright::MainWindow> window_;
-    FakeDialogs* dialogs_ = nullptr; // owned by the window
+    FakeDialogs* dialogs_ = nullptr;                          // owned by the window
+    mutable std::vector<std::unique_ptr<QObject>> stand_ins_; // for items the window lacks
 };
 
 // Test images: distinct pixels, odd sizes.
 QImage test_image(int width, int height, QImage::Format format = QImage::Format_ARGB32);
 sealwright::Resources test_resources();
 QByteArray read_file(const QString& path);
+// The key file's text for a personal word, as key generation writes it.
+QByteArray key_text_of(const QByteArray& word_utf8);
 void write_file(const QString& path, const QByteArray& bytes);

@@ -1,3 +1,4 @@
+#include "core/key_file.h"
 #include "image_reduce.h"
 #include "window_test.h"
 
@@ -32,6 +33,14 @@ QByteArray read_file(const QString& path) {
     return file.readAll();
 }
 
+QByteArray key_text_of(const QByteArray& word_utf8) {
+    const auto key = sealwright::derive_key(std::string_view(word_utf8.data(), word_utf8.size()));
+    if (!key) {
+        qFatal("cannot derive the test key");
+    }
+    return QByteArray(key->data(), qsizetype(key->size()));
+}
+
 void write_file(const QString& path, const QByteArray& bytes) {
     QFile file(path);
     if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) ||
@@ -54,6 +63,7 @@ void WindowTest::init() {
 void WindowTest::cleanup() {
     window_.reset();
     dialogs_ = nullptr;
+    stand_ins_.clear();
     QDir::setCurrent(previous_dir_);
     work_dir_.reset();
 }
