@@ -1,8 +1,10 @@
 // The built executable: its start-up failures and where it finds its images.
 #include "window_test.h"
 
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
+#include <QImage>
 #include <QProcess>
 #include <QTest>
 
@@ -34,6 +36,43 @@ Outcome run(const QString& program, const QString& working_dir, QProcessEnvironm
     const QString err = QString::fromLocal8Bit(process.readAllStandardError());
     return {finished, process.exitCode(), process.exitStatus(),
             err.split(u'\n', Qt::SkipEmptyParts)};
+}
+
+// Runs sealwright in working_dir until frame, the first picture of its window, can be read;
+// then ends it. Gives up when the program ends first or after wait_ms.
+struct Shown {
+    bool shown;
+    bool running_then; // still running when the frame was read
+    QImage frame;
+    QStringList stderr_lines;
+};
+
+Shown run_until_shown(const QString& program, const QString& working_dir,
+                      const QProcessEnvironment& env, const QString& frame, int wait_ms) {
+    QProcess process;
+    process.setProgram(program);
+    process.setWorkingDirectory(working_dir);
+    process.setProcessEnvironment(env);
+    process.start();
+    if (!process.waitForStarted()) {
+        return {false, false, {}, {process.errorString()}};
+    }
+    QImage image;
+    QDeadlineTimer deadline(wait_ms);
+    // A frame half written fails to load; the next try reads it whole.
+    while (!image.load(frame) && !deadline.hasExpired()) {
+        if (process.waitForFinished(50)) {
+            break;
+        }
+    }
+    const bool running_then = process.state() == QProcess::Running;
+    process.terminate();
+    if (!process.waitForFinished(10000)) {
+        process.kill();
+        process.waitForFinished();
+    }
+    const QString err = QString::fromLocal8Bit(process.readAllStandardError());
+    return {!image.isNull(), running_then, image, err.split(u'\n', Qt::SkipEmptyParts)};
 }
 
 // A copy of the executable at path, away from the build tree's res folder.
@@ -129,9 +168,24 @@ void WindowTest::start_up_finds_its_images() {
         env.insert(QStringLiteral("XDG_DATA_DIRS"),
                    work_path(QStringLiteral("nothing")) + u':' + work_path(QStringLiteral("data")));
     }
-    // Still running with its window after a while: start-up went through.
-    const Outcome outcome = run(work_path(program), work_path(QStringLiteral("work")), env, 1500);
-    QVERIFY2(!outcome.finished, qPrintable(outcome.stderr_lines.join(u'\n')));
+    // Qt's minimal platform, with its backing-store debugging on, saves every frame the window
+    // paints as outputNNNN.png in the working directory: the first one is proof that the window
+    // was made, laid out and drawn.
+    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("minimal"));
+    env.insert(QStringLiteral("QT_DEBUG_BACKINGSTORE"), QStringLiteral("1"));
+    const QString frame = work_path(QStringLiteral("work/output0000.png"));
+    const Shown shown =
+        run_until_shown(work_path(program), work_path(QStringLiteral("work")), env, frame, 30000);
+    const QString err = shown.stderr_lines.join(u'\n');
+    QVERIFY2(shown.shown, qPrintable(err));
+    QVERIFY2(shown.running_then, qPrintable(err));
+    QVERIFY2(!err.contains(QStringLiteral("cannot start")), qPrintable(err));
+    QVERIFY2(
+        shown.frame.width() >= 200 && shown.frame.height() >= 150,
+        qPrintable(QStringLiteral("%1x%2").arg(shown.frame.width()).arg(shown.frame.height())));
+    QImage blank(shown.frame.size(), shown.frame.format());
+    blank.fill(shown.frame.pixelColor(0, 0));
+    QVERIFY(shown.frame != blank); // drawn on, not an empty surface
 }
 
 void WindowTest::start_up_without_a_display_data() {
