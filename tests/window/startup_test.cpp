@@ -17,8 +17,12 @@
 
 namespace {
 
-// A widget's rectangle in the coordinates of one of its ancestors.
+// A widget's rectangle in the coordinates of one of its ancestors; an empty one at the origin
+// when the widget isn't inside ancestor (a stand-in for a missing item).
 QRect rect_in(const QWidget* ancestor, const QWidget* widget) {
+    if (!ancestor->isAncestorOf(widget)) {
+        return {};
+    }
     return {widget->mapTo(ancestor, QPoint(0, 0)), widget->size()};
 }
 
