@@ -18,14 +18,20 @@ struct Outcome {
     QStringList stderr_lines;
 };
 
-Outcome run(const QString& program, const QString& working_dir, QProcessEnvironment env,
-            int wait_ms) {
-    QProcess process;
+// Starts program in working_dir with exactly env; false when it could not be started.
+bool start(QProcess& process, const QString& program, const QString& working_dir,
+           const QProcessEnvironment& env) {
     process.setProgram(program);
     process.setWorkingDirectory(working_dir);
     process.setProcessEnvironment(env);
     process.start();
-    if (!process.waitForStarted()) {
+    return process.waitForStarted();
+}
+
+Outcome run(const QString& program, const QString& working_dir, QProcessEnvironment env,
+            int wait_ms) {
+    QProcess process;
+    if (!start(process, program, working_dir, env)) {
         return {false, -1, QProcess::CrashExit, {process.errorString()}};
     }
     const bool finished = process.waitForFinished(wait_ms);
@@ -50,11 +56,7 @@ struct Shown {
 Shown run_until_shown(const QString& program, const QString& working_dir,
                       const QProcessEnvironment& env, const QString& frame, int wait_ms) {
     QProcess process;
-    process.setProgram(program);
-    process.setWorkingDirectory(working_dir);
-    process.setProcessEnvironment(env);
-    process.start();
-    if (!process.waitForStarted()) {
+    if (!start(process, program, working_dir, env)) {
         return {false, false, {}, {process.errorString()}};
     }
     QImage image;
