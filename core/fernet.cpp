@@ -1,9 +1,9 @@
 // Fernet tokens, version 0x80: AES-128-CBC with PKCS #7 padding, signed with HMAC-SHA256.
 
-#include "fernet.h"
+#include "core/fernet.h"
 
-#include "base64url_detail.h"
-#include "openssl_handles.h"
+#include "core/base64url_detail.h"
+#include "core/openssl_handles.h"
 
 #include <algorithm>
 #include <chrono>

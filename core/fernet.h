@@ -1,8 +1,8 @@
 // Fernet tokens (version 0x80) and the URL-safe Base64 they are written in.
 #pragma once
 
-#include "result.h"
-#include "secret_bytes.h"
+#include "core/result.h"
+#include "core/secret_bytes.h"
 
 #include <array>
 #include <cstdint>

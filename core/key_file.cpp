@@ -1,9 +1,9 @@
 // The key derived from a personal word, and the key file that keeps it.
 
-#include "key_file.h"
+#include "core/key_file.h"
 
-#include "base64url_detail.h"
-#include "fernet.h"
+#include "core/base64url_detail.h"
+#include "core/fernet.h"
 
 #include <cerrno>
 #include <fcntl.h>

@@ -1,9 +1,9 @@
-#include "page_actions.h"
+#include "window/page_actions.h"
 
 #include "core/fernet.h"
 #include "core/key_file.h"
-#include "dialogs.h"
-#include "utf8_text.h"
+#include "window/dialogs.h"
+#include "window/utf8_text.h"
 
 #include <QClipboard>
 #include <QGuiApplication>
