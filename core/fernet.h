@@ -50,8 +50,6 @@ private:
     Half encryption_key_{};
 };
 
-using Iv = std::array<std::uint8_t, 16>;
-
 // URL-safe Base64 (RFC 4648, section 5), always with "=" padding.
 [[nodiscard]] std::string base64url_encode(ByteView bytes);
 
@@ -66,10 +64,6 @@ using Iv = std::array<std::uint8_t, 16>;
 // Makes the token text of plaintext, stamped with the clock's time and a fresh random IV.
 [[nodiscard]] Result<std::string, EncryptFailed> fernet_encrypt(const FernetKey& key,
                                                                 ByteView plaintext);
-
-// The same with the time and the IV given, so that known tokens can be reproduced.
-[[nodiscard]] Result<std::string, EncryptFailed>
-fernet_encrypt_at(const FernetKey& key, ByteView plaintext, std::uint64_t timestamp, const Iv& iv);
 
 // Gives back the plaintext of a token text made under key. Tokens of any age are accepted.
 [[nodiscard]] Result<Bytes, TokenRejected> fernet_decrypt(const FernetKey& key,

@@ -1,6 +1,7 @@
 // The Fernet codec: token sizes and alphabet, round trips, and rejection of every altered,
 // foreign or malformed token. Keys that are not keys fail as keys, not as tokens.
 #include "core/fernet.h"
+#include "core/fernet_detail.h"
 #include "core/openssl_handles.h"
 
 #include <algorithm>
@@ -151,11 +152,11 @@ TEST_F(FernetTest, TokenCarriesVersionClockTimeAndAFreshIv) {
 }
 
 TEST_F(FernetTest, AcceptsTokensOfAnyAge) {
-    const Iv iv{};
+    const detail::Iv iv{};
     for (const std::uint64_t stamp :
          {std::uint64_t{0}, std::uint64_t{1} << 40, ~std::uint64_t{0}}) {
         SCOPED_TRACE(stamp);
-        const auto token = fernet_encrypt_at(key_a, as_bytes("timeless"), stamp, iv);
+        const auto token = detail::fernet_encrypt_at(key_a, as_bytes("timeless"), stamp, iv);
         ASSERT_TRUE(token.ok());
         const auto decrypted = fernet_decrypt(key_a, *token);
         ASSERT_TRUE(decrypted.ok());
@@ -228,7 +229,7 @@ TEST_F(FernetTest, TokenInTheStandardAlphabetIsRejected) {
 class ForgedTokenTest : public FernetTest {
 protected:
     // AES-128-CBC of whole blocks under key_a, with no padding added.
-    Bytes encrypt_blocks(const Bytes& blocks, const Iv& iv) const {
+    Bytes encrypt_blocks(const Bytes& blocks, const detail::Iv& iv) const {
         ossl::CipherCtx ctx(EVP_CIPHER_CTX_new());
         Bytes out(blocks.size() + 16);
         int written = 0, final_written = 0;
@@ -246,7 +247,7 @@ protected:
     }
 
     // Version, zero timestamp, IV and ciphertext, signed with key_a's signing key.
-    std::string sign(std::uint8_t version, const Iv& iv, const Bytes& ciphertext) const {
+    std::string sign(std::uint8_t version, const detail::Iv& iv, const Bytes& ciphertext) const {
         Bytes token{version, 0, 0, 0, 0, 0, 0, 0, 0};
         token.insert(token.end(), iv.begin(), iv.end());
         token.insert(token.end(), ciphertext.begin(), ciphertext.end());
@@ -260,7 +261,7 @@ protected:
         return base64url_encode(token);
     }
 
-    const Iv iv{1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16};
+    const detail::Iv iv{1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16};
 };
 
 TEST_F(ForgedTokenTest, SignedTokenOfWellPaddedBlocksIsAccepted) {
