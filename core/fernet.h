@@ -34,6 +34,8 @@ class FernetKey {
 public:
     static constexpr std::size_t half_size = 16;
     static constexpr std::size_t size = 2 * half_size;
+    // The key text, the key in padded URL-safe Base64, as the key file holds it: 44 characters.
+    static constexpr std::size_t text_size = (size + 2) / 3 * 4;
     using Half = std::array<std::uint8_t, half_size>;
 
     // Precondition: raw.size() == size.

@@ -93,7 +93,7 @@ Result<SecretBytes, DeriveFailed> derive_key(std::string_view word_utf8) {
         return DeriveFailed{};
     }
     SecretBytes key_text;
-    key_text.reserve(44);
+    key_text.reserve(FernetKey::text_size);
     detail::base64url_encode_to(as_bytes(as_view(derived)), key_text);
     return key_text;
 }
