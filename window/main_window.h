@@ -1,6 +1,7 @@
 // The main window: menu, the Decrypt and Encrypt pages, and the bottom strip.
 #pragma once
 
+#include "action_guard.h"
 #include "dialogs.h"
 #include "page_actions.h"
 #include "resources.h"
@@ -24,6 +25,13 @@ private:
     void build_menu();
     [[nodiscard]] QWidget* build_notebook();
     [[nodiscard]] QWidget* build_bottom_strip();
+
+    // Runs action whenever sender emits signal, so that no exception from it reaches the
+    // event loop.
+    template <typename Sender, typename Signal, typename Action>
+    void wire(Sender* sender, Signal signal, Action action) {
+        connect(sender, signal, this, [this, action] { run_action(*dialogs_, action); });
+    }
 
     std::unique_ptr<Dialogs> dialogs_;
     QPixmap logo_fit_;
