@@ -2,8 +2,8 @@
 // any failure, symbolic links, and reading whatever the file holds. Every test works in its own
 // temporary directory. The failures are provoked in ways that also fail for root.
 #include "core/key_file.h"
-#include "file_size_limit.h"
-#include "ordinary_user.h"
+#include "tests/support/file_size_limit.h"
+#include "tests/support/ordinary_user.h"
 
 #include <cstdlib>
 #include <fstream>

@@ -1,16 +1,32 @@
 // Reducing the images, and finding and loading the res files.
-#include "image_reduce.h"
-#include "resources.h"
-#include "window_test.h"
+#include "tests/window/window_fixture.h"
+#include "window/image_reduce.h"
+#include "window/resources.h"
 
 #include <QDir>
 #include <QFile>
 #include <QImageReader>
 #include <QTest>
 
+class ImagesResourcesTest : public WindowFixture {
+    Q_OBJECT
+
+private slots:
+    void reduce_image_size_data();
+    void reduce_image_size();
+    void reduce_image_keeps_every_nth_pixel_data();
+    void reduce_image_keeps_every_nth_pixel();
+    void resource_dirs_order();
+    void find_resource_takes_the_first_folder_with_the_file();
+    void load_resources_of_the_project();
+    void load_resources_from_files();
+    void load_resources_failures_data();
+    void load_resources_failures();
+};
+
 using sealwright::reduce_image;
 
-void WindowTest::reduce_image_size_data() {
+void ImagesResourcesTest::reduce_image_size_data() {
     QTest::addColumn<QSize>("size");
     QTest::addColumn<int>("n");
     QTest::addColumn<QSize>("reduced");
@@ -22,7 +38,7 @@ void WindowTest::reduce_image_size_data() {
     QTest::newRow("4x3 by 1") << QSize(4, 3) << 1 << QSize(4, 3);
 }
 
-void WindowTest::reduce_image_size() {
+void ImagesResourcesTest::reduce_image_size() {
     QFETCH(QSize, size);
     QFETCH(int, n);
     QFETCH(QSize, reduced);
@@ -30,7 +46,7 @@ void WindowTest::reduce_image_size() {
     QVERIFY(reduce_image(QImage(), n).isNull());
 }
 
-void WindowTest::reduce_image_keeps_every_nth_pixel_data() {
+void ImagesResourcesTest::reduce_image_keeps_every_nth_pixel_data() {
     QTest::addColumn<QImage::Format>("format");
     QTest::addColumn<int>("n");
     QTest::newRow("ARGB32 by 2") << QImage::Format_ARGB32 << 2;
@@ -42,7 +58,7 @@ void WindowTest::reduce_image_keeps_every_nth_pixel_data() {
     QTest::newRow("grey by 2") << QImage::Format_Grayscale8 << 2;
 }
 
-void WindowTest::reduce_image_keeps_every_nth_pixel() {
+void ImagesResourcesTest::reduce_image_keeps_every_nth_pixel() {
     QFETCH(QImage::Format, format);
     QFETCH(int, n);
     // Every pixel differs from its neighbours, so a pixel taken from elsewhere shows.
@@ -55,7 +71,7 @@ void WindowTest::reduce_image_keeps_every_nth_pixel() {
     }
 }
 
-void WindowTest::resource_dirs_order() {
+void ImagesResourcesTest::resource_dirs_order() {
     using sealwright::resource_dirs;
     QCOMPARE(resource_dirs(QStringLiteral("/home/u/work"), QStringLiteral("/opt/sw/bin"),
                            QStringLiteral("/data/one:/data/two/")),
@@ -72,7 +88,7 @@ void WindowTest::resource_dirs_order() {
         (QStringList{"/w/res", "/x/bin/res", "/x/share/sealwright/res", "/abs/sealwright/res"}));
 }
 
-void WindowTest::find_resource_takes_the_first_folder_with_the_file() {
+void ImagesResourcesTest::find_resource_takes_the_first_folder_with_the_file() {
     QStringList dirs;
     for (const char* name : {"one", "two", "three", "four"}) {
         QVERIFY(QDir().mkdir(QLatin1String(name)));
@@ -92,7 +108,7 @@ void WindowTest::find_resource_takes_the_first_folder_with_the_file() {
     QCOMPARE(sealwright::find_resource(dirs, name), work_path(QStringLiteral("three/logo.png")));
 }
 
-void WindowTest::load_resources_of_the_project() {
+void ImagesResourcesTest::load_resources_of_the_project() {
     const QString res = QStringLiteral(SEALWRIGHT_SOURCE_DIR "/res");
     auto loaded = sealwright::load_resources({res});
     QVERIFY(std::holds_alternative<sealwright::Resources>(loaded));
@@ -106,7 +122,7 @@ void WindowTest::load_resources_of_the_project() {
     QCOMPARE(resources.icon_fit.size(), QSize((icon.width() + 2) / 3, (icon.height() + 2) / 3));
 }
 
-void WindowTest::load_resources_from_files() {
+void ImagesResourcesTest::load_resources_from_files() {
     QVERIFY(QDir().mkdir(QStringLiteral("res")));
     QVERIFY(test_image(32, 32).save(QStringLiteral("res/icon.ico"), "ICO"));
     QVERIFY(test_image(41, 23).save(QStringLiteral("res/logo.png")));
@@ -119,7 +135,7 @@ void WindowTest::load_resources_from_files() {
     QCOMPARE(resources.icon_fit, reduce_image(test_image(20, 17), 3));
 }
 
-void WindowTest::load_resources_failures_data() {
+void ImagesResourcesTest::load_resources_failures_data() {
     QTest::addColumn<QString>("file");
     QTest::addColumn<QByteArray>("content"); // empty: no such file
     QTest::addColumn<QString>("message");
@@ -141,7 +157,7 @@ void WindowTest::load_resources_failures_data() {
         << "icon.png" << QByteArray("GIF? no") << unreadable.arg("icon.png");
 }
 
-void WindowTest::load_resources_failures() {
+void ImagesResourcesTest::load_resources_failures() {
     QFETCH(QString, file);
     QFETCH(QByteArray, content);
     QFETCH(QString, message);
@@ -161,3 +177,7 @@ void WindowTest::load_resources_failures() {
     QVERIFY2(got.startsWith(expected), qPrintable(got));
     QVERIFY(!got.contains(u'\n'));
 }
+
+SEALWRIGHT_WINDOW_TEST_CLASS(ImagesResourcesTest)
+
+#include "images_resources_test.moc"

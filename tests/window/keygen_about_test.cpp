@@ -1,6 +1,6 @@
 // "Generate New Key" and "About.." from the File menu.
-#include "file_size_limit.h"
-#include "window_test.h"
+#include "tests/support/file_size_limit.h"
+#include "tests/window/window_fixture.h"
 
 #include <QAction>
 #include <QDir>
@@ -8,6 +8,21 @@
 #include <QFileInfo>
 #include <QTest>
 #include <optional>
+
+class KeygenAboutTest : public WindowFixture {
+    Q_OBJECT
+
+private slots:
+    void keygen_makes_the_key_file();
+    void keygen_takes_the_word_as_typed_data();
+    void keygen_takes_the_word_as_typed();
+    void regenerating_from_another_word_and_back();
+    void keygen_refusals_leave_the_key_file_data();
+    void keygen_refusals_leave_the_key_file();
+    void keygen_write_failures_data();
+    void keygen_write_failures();
+    void about_dialog();
+};
 
 namespace {
 
@@ -23,7 +38,7 @@ const QString not_saved_text = QStringLiteral(
 
 } // namespace
 
-void WindowTest::keygen_makes_the_key_file() {
+void KeygenAboutTest::keygen_makes_the_key_file() {
     const QString word = QStringLiteral("Zebra-Quartz");
     generate_key(word);
 
@@ -43,7 +58,7 @@ void WindowTest::keygen_makes_the_key_file() {
     QVERIFY(QApplication::overrideCursor() == nullptr);
 }
 
-void WindowTest::keygen_takes_the_word_as_typed_data() {
+void KeygenAboutTest::keygen_takes_the_word_as_typed_data() {
     QTest::addColumn<QString>("word");
     QTest::newRow("one blank") << QStringLiteral(" ");
     QTest::newRow("blanks at both ends") << QStringLiteral("  padded  ");
@@ -51,7 +66,7 @@ void WindowTest::keygen_takes_the_word_as_typed_data() {
     QTest::newRow("letter case kept") << QStringLiteral("CaseMatters");
 }
 
-void WindowTest::keygen_takes_the_word_as_typed() {
+void KeygenAboutTest::keygen_takes_the_word_as_typed() {
     QFETCH(QString, word);
     generate_key(word);
     QCOMPARE(read_file(key_file), key_text_of(word.toUtf8()));
@@ -64,7 +79,7 @@ void WindowTest::keygen_takes_the_word_as_typed() {
     }
 }
 
-void WindowTest::regenerating_from_another_word_and_back() {
+void KeygenAboutTest::regenerating_from_another_word_and_back() {
     generate_key(QStringLiteral("first word"));
     const QByteArray first_key = read_file(key_file);
     const sealwright::PageFields& encrypt = window_->encrypt_page();
@@ -89,7 +104,7 @@ void WindowTest::regenerating_from_another_word_and_back() {
     QCOMPARE(decrypt.output->text(), QStringLiteral("made under the first word"));
 }
 
-void WindowTest::keygen_refusals_leave_the_key_file_data() {
+void KeygenAboutTest::keygen_refusals_leave_the_key_file_data() {
     QTest::addColumn<bool>("cancel");
     QTest::addColumn<bool>("old_key_file");
     QTest::addColumn<DialogKind>("kind");
@@ -106,7 +121,7 @@ void WindowTest::keygen_refusals_leave_the_key_file_data() {
     }
 }
 
-void WindowTest::keygen_refusals_leave_the_key_file() {
+void KeygenAboutTest::keygen_refusals_leave_the_key_file() {
     QFETCH(bool, cancel);
     QFETCH(bool, old_key_file);
     QFETCH(DialogKind, kind);
@@ -133,14 +148,14 @@ void WindowTest::keygen_refusals_leave_the_key_file() {
              old_key_file ? 1 : 0);
 }
 
-void WindowTest::keygen_write_failures_data() {
+void KeygenAboutTest::keygen_write_failures_data() {
     QTest::addColumn<QString>("blocker");
     QTest::newRow("a folder named crypter.key") << "folder";
     QTest::newRow("a link into a missing folder") << "link";
     QTest::newRow("a write cut short, old key file present") << "size limit";
 }
 
-void WindowTest::keygen_write_failures() {
+void KeygenAboutTest::keygen_write_failures() {
     QFETCH(QString, blocker);
     const QByteArray old_content = key_text_of("old word");
     std::optional<test_support::ScopedFileSizeLimit> limit;
@@ -177,7 +192,7 @@ void WindowTest::keygen_write_failures() {
         QStringList{key_file});
 }
 
-void WindowTest::about_dialog() {
+void KeygenAboutTest::about_dialog() {
     item<QAction>("about")->trigger();
     QCOMPARE(dialogs_->shown.size(), 1u);
     QCOMPARE(dialogs_->shown[0].kind, DialogKind::information);
@@ -186,3 +201,7 @@ void WindowTest::about_dialog() {
              QStringLiteral("Sealwright\n\nCode Language:\nC++\n\nWritten by:\nTarnvale\n\n"
                             "https://tarnvale.org/sealwright"));
 }
+
+SEALWRIGHT_WINDOW_TEST_CLASS(KeygenAboutTest)
+
+#include "keygen_about_test.moc"

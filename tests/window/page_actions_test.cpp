@@ -1,7 +1,7 @@
 // Encrypt, Decrypt, Copy to Clipboard and Clear on both pages.
 #include "core/fernet.h"
 #include "core/key_file.h"
-#include "window_test.h"
+#include "tests/window/window_fixture.h"
 
 #include <QClipboard>
 #include <QDir>
@@ -9,6 +9,27 @@
 #include <QGuiApplication>
 #include <QTabWidget>
 #include <QTest>
+
+class PageActionsTest : public WindowFixture {
+    Q_OBJECT
+
+private slots:
+    void round_trip_through_both_pages_data();
+    void round_trip_through_both_pages();
+    void encrypting_twice_gives_fresh_tokens();
+    void token_from_another_fernet_implementation_data();
+    void token_from_another_fernet_implementation();
+    void failures_show_their_dialog_data();
+    void failures_show_their_dialog();
+    void failed_decrypt_keeps_the_earlier_result();
+    void failed_encrypt_keeps_the_earlier_token_data();
+    void failed_encrypt_keeps_the_earlier_token();
+    void copy_puts_the_whole_result_on_the_clipboard_data();
+    void copy_puts_the_whole_result_on_the_clipboard();
+    void clear_on_a_page_never_used_data();
+    void clear_on_a_page_never_used();
+    void long_text_round_trip();
+};
 
 namespace {
 
@@ -60,7 +81,7 @@ bool is_token_text(const QString& text) {
 
 } // namespace
 
-void WindowTest::round_trip_through_both_pages_data() {
+void PageActionsTest::round_trip_through_both_pages_data() {
     QTest::addColumn<QString>("text");
     QTest::newRow("blanks at both ends, non-ASCII")
         << QString::fromUtf8("  Grüße, Ελλάδα, 世界 — ☃ 🙂  ");
@@ -70,7 +91,7 @@ void WindowTest::round_trip_through_both_pages_data() {
     QTest::newRow("pasted line breaks") << QStringLiteral("first line\nsecond line\r\n");
 }
 
-void WindowTest::round_trip_through_both_pages() {
+void PageActionsTest::round_trip_through_both_pages() {
     QFETCH(QString, text);
     generate_key(QStringLiteral("round trip"));
     dialogs_->shown.clear();
@@ -98,7 +119,7 @@ void WindowTest::round_trip_through_both_pages() {
     QVERIFY(dialogs_->shown.empty());
 }
 
-void WindowTest::encrypting_twice_gives_fresh_tokens() {
+void PageActionsTest::encrypting_twice_gives_fresh_tokens() {
     generate_key(QStringLiteral("twice"));
     const sealwright::PageFields& encrypt = window_->encrypt_page();
     const sealwright::PageFields& decrypt = window_->decrypt_page();
@@ -117,7 +138,7 @@ void WindowTest::encrypting_twice_gives_fresh_tokens() {
     }
 }
 
-void WindowTest::token_from_another_fernet_implementation_data() {
+void PageActionsTest::token_from_another_fernet_implementation_data() {
     QTest::addColumn<QString>("pasted");
     // The Fernet specification's own example.
     const QString token = QStringLiteral(
@@ -127,7 +148,7 @@ void WindowTest::token_from_another_fernet_implementation_data() {
     QTest::newRow("with blanks around it") << QStringLiteral("  ") + token + QStringLiteral(" ");
 }
 
-void WindowTest::token_from_another_fernet_implementation() {
+void PageActionsTest::token_from_another_fernet_implementation() {
     QFETCH(QString, pasted);
     write_file(key_file, "cw_0x689RpI-jtRR7oE8h_eQsKImvJapLeSbXpwF4e4=");
     window_->decrypt_page().input->setText(pasted);
@@ -136,7 +157,7 @@ void WindowTest::token_from_another_fernet_implementation() {
     QVERIFY(dialogs_->shown.empty());
 }
 
-void WindowTest::failures_show_their_dialog_data() {
+void PageActionsTest::failures_show_their_dialog_data() {
     QTest::addColumn<bool>("on_encrypt");
     QTest::addColumn<KeySetup>("key");
     QTest::addColumn<Input>("input");
@@ -198,7 +219,7 @@ void WindowTest::failures_show_their_dialog_data() {
         "\xed\xa0\x80", not_text, not_text_text);
 }
 
-void WindowTest::failures_show_their_dialog() {
+void PageActionsTest::failures_show_their_dialog() {
     QFETCH(bool, on_encrypt);
     QFETCH(KeySetup, key);
     QFETCH(Input, input);
@@ -261,7 +282,7 @@ void WindowTest::failures_show_their_dialog() {
     QCOMPARE(page.input->text(), typed);
 }
 
-void WindowTest::failed_decrypt_keeps_the_earlier_result() {
+void PageActionsTest::failed_decrypt_keeps_the_earlier_result() {
     write_file(key_file, key_text_of("kept"));
     const sealwright::PageFields& decrypt = window_->decrypt_page();
     decrypt.input->setText(token_of(key_text_of("kept"), "the earlier result"));
@@ -280,7 +301,7 @@ void WindowTest::failed_decrypt_keeps_the_earlier_result() {
     QVERIFY(decrypt.output->isEnabled() && decrypt.output->isReadOnly());
 }
 
-void WindowTest::failed_encrypt_keeps_the_earlier_token_data() {
+void PageActionsTest::failed_encrypt_keeps_the_earlier_token_data() {
     QTest::addColumn<Mishap>("mishap");
     QTest::addColumn<QString>("title");
     QTest::newRow("input emptied") << Mishap::input_emptied << QStringLiteral("Error");
@@ -292,7 +313,7 @@ void WindowTest::failed_encrypt_keeps_the_earlier_token_data() {
         << Mishap::folder_for_key_file << QStringLiteral("Missing KeyFile");
 }
 
-void WindowTest::failed_encrypt_keeps_the_earlier_token() {
+void PageActionsTest::failed_encrypt_keeps_the_earlier_token() {
     QFETCH(Mishap, mishap);
     QFETCH(QString, title);
     write_file(key_file, key_text_of("kept"));
@@ -327,7 +348,7 @@ void WindowTest::failed_encrypt_keeps_the_earlier_token() {
     QCOMPARE(encrypt.input->text(), typed);
 }
 
-void WindowTest::copy_puts_the_whole_result_on_the_clipboard_data() {
+void PageActionsTest::copy_puts_the_whole_result_on_the_clipboard_data() {
     QTest::addColumn<QString>("button");
     QTest::addColumn<QString>("output");
     QTest::newRow("Decrypt page") << "copy_decoded_clipboard_btn"
@@ -336,7 +357,7 @@ void WindowTest::copy_puts_the_whole_result_on_the_clipboard_data() {
                                   << "encrypt_output_txt";
 }
 
-void WindowTest::copy_puts_the_whole_result_on_the_clipboard() {
+void PageActionsTest::copy_puts_the_whole_result_on_the_clipboard() {
     QFETCH(QString, button);
     QFETCH(QString, output);
     QClipboard* clipboard = QGuiApplication::clipboard();
@@ -354,7 +375,7 @@ void WindowTest::copy_puts_the_whole_result_on_the_clipboard() {
     QVERIFY(dialogs_->shown.empty());
 }
 
-void WindowTest::clear_on_a_page_never_used_data() {
+void PageActionsTest::clear_on_a_page_never_used_data() {
     QTest::addColumn<QString>("button");
     QTest::addColumn<QStringList>("page");
     QTest::addColumn<QStringList>("other_page");
@@ -366,7 +387,7 @@ void WindowTest::clear_on_a_page_never_used_data() {
                                   << QStringList{"decrypt_input_txt", "decrypt_output_txt"};
 }
 
-void WindowTest::clear_on_a_page_never_used() {
+void PageActionsTest::clear_on_a_page_never_used() {
     QFETCH(QString, button);
     QFETCH(QStringList, page);
     QFETCH(QStringList, other_page);
@@ -388,7 +409,7 @@ void WindowTest::clear_on_a_page_never_used() {
     QVERIFY(dialogs_->shown.empty());
 }
 
-void WindowTest::long_text_round_trip() {
+void PageActionsTest::long_text_round_trip() {
     // Far beyond QLineEdit's default limit of 32767 characters, with multi-byte characters.
     QString text = QString::fromUtf8("Grüße, 世界! ").repeated(10000);
     text.truncate(100000);
@@ -413,3 +434,7 @@ void WindowTest::long_text_round_trip() {
     press("copy_decoded_clipboard_btn");
     QCOMPARE(QGuiApplication::clipboard()->text(), text);
 }
+
+SEALWRIGHT_WINDOW_TEST_CLASS(PageActionsTest)
+
+#include "page_actions_test.moc"

@@ -1,5 +1,5 @@
 // The built executable: its start-up failures and where it finds its images.
-#include "window_test.h"
+#include "tests/window/window_fixture.h"
 
 #include <QDeadlineTimer>
 #include <QDir>
@@ -7,6 +7,18 @@
 #include <QImage>
 #include <QProcess>
 #include <QTest>
+
+class ProcessTest : public WindowFixture {
+    Q_OBJECT
+
+private slots:
+    void start_up_fails_without_its_images_data();
+    void start_up_fails_without_its_images();
+    void start_up_finds_its_images_data();
+    void start_up_finds_its_images();
+    void start_up_without_a_display_data();
+    void start_up_without_a_display();
+};
 
 namespace {
 
@@ -106,7 +118,7 @@ QProcessEnvironment quiet_environment(const QString& scratch) {
 
 } // namespace
 
-void WindowTest::start_up_fails_without_its_images_data() {
+void ProcessTest::start_up_fails_without_its_images_data() {
     QTest::addColumn<QStringList>("present");
     QTest::addColumn<QString>("broken");
     QTest::addColumn<QString>("named");
@@ -117,7 +129,7 @@ void WindowTest::start_up_fails_without_its_images_data() {
                                            << "/work/res/icon.png";
 }
 
-void WindowTest::start_up_fails_without_its_images() {
+void ProcessTest::start_up_fails_without_its_images() {
     QFETCH(QStringList, present);
     QFETCH(QString, broken);
     QFETCH(QString, named);
@@ -144,7 +156,7 @@ void WindowTest::start_up_fails_without_its_images() {
     QVERIFY2(outcome.stderr_lines[0].contains(named), qPrintable(outcome.stderr_lines[0]));
 }
 
-void WindowTest::start_up_finds_its_images_data() {
+void ProcessTest::start_up_finds_its_images_data() {
     QTest::addColumn<QString>("program");
     QTest::addColumn<QString>("images");
     QTest::addColumn<bool>("through_xdg");
@@ -158,7 +170,7 @@ void WindowTest::start_up_finds_its_images_data() {
                                    << "data/sealwright/res" << true;
 }
 
-void WindowTest::start_up_finds_its_images() {
+void ProcessTest::start_up_finds_its_images() {
     QFETCH(QString, program);
     QFETCH(QString, images);
     QFETCH(bool, through_xdg);
@@ -190,7 +202,7 @@ void WindowTest::start_up_finds_its_images() {
     QVERIFY(shown.frame != blank); // drawn on, not an empty surface
 }
 
-void WindowTest::start_up_without_a_display_data() {
+void ProcessTest::start_up_without_a_display_data() {
     QTest::addColumn<QString>("display");
     QTest::addColumn<QString>("message");
     QTest::newRow("no display named")
@@ -201,7 +213,7 @@ void WindowTest::start_up_without_a_display_data() {
         << "sealwright: cannot start: could not connect to the display (DISPLAY=:4711)";
 }
 
-void WindowTest::start_up_without_a_display() {
+void ProcessTest::start_up_without_a_display() {
     QFETCH(QString, display);
     QFETCH(QString, message);
     copy_images(work_path(QStringLiteral("res")));
@@ -220,3 +232,7 @@ void WindowTest::start_up_without_a_display() {
     QCOMPARE(outcome.exit_code, 1);
     QCOMPARE(outcome.stderr_lines, QStringList{message});
 }
+
+SEALWRIGHT_WINDOW_TEST_CLASS(ProcessTest)
+
+#include "process_test.moc"

@@ -1,5 +1,5 @@
 // The real message boxes and word prompt, driven as a user would.
-#include "window_test.h"
+#include "tests/window/window_fixture.h"
 
 #include <QAction>
 #include <QDialogButtonBox>
@@ -9,6 +9,16 @@
 #include <QTest>
 #include <QTimer>
 #include <functional>
+
+class RealDialogsTest : public WindowFixture {
+    Q_OBJECT
+
+private slots:
+    void real_message_boxes_data();
+    void real_message_boxes();
+    void real_word_prompt_makes_the_key();
+    void real_word_prompt_cancelled();
+};
 
 namespace {
 
@@ -63,7 +73,7 @@ std::function<void(QWidget*)> read_and_press_ok(SeenBox& seen) {
 
 } // namespace
 
-void WindowTest::real_message_boxes_data() {
+void RealDialogsTest::real_message_boxes_data() {
     QTest::addColumn<DialogKind>("kind");
     QTest::addColumn<QMessageBox::Icon>("icon");
     QTest::newRow("information") << DialogKind::information << QMessageBox::Information;
@@ -71,7 +81,7 @@ void WindowTest::real_message_boxes_data() {
     QTest::newRow("error") << DialogKind::error << QMessageBox::Critical;
 }
 
-void WindowTest::real_message_boxes() {
+void RealDialogsTest::real_message_boxes() {
     QFETCH(DialogKind, kind);
     QFETCH(QMessageBox::Icon, icon);
     window_->show();
@@ -100,7 +110,7 @@ void WindowTest::real_message_boxes() {
     QCOMPARE(seen.buttons, QList<QMessageBox::StandardButton>{QMessageBox::Ok});
 }
 
-void WindowTest::real_word_prompt_makes_the_key() {
+void RealDialogsTest::real_word_prompt_makes_the_key() {
     sealwright::MainWindow window(test_resources()); // with the real dialogs
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
@@ -148,7 +158,7 @@ void WindowTest::real_word_prompt_makes_the_key() {
     QCOMPARE(read_file(QStringLiteral("crypter.key")), key_text_of("typed word"));
 }
 
-void WindowTest::real_word_prompt_cancelled() {
+void RealDialogsTest::real_word_prompt_cancelled() {
     sealwright::MainWindow window(test_resources());
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
@@ -174,3 +184,7 @@ void WindowTest::real_word_prompt_cancelled() {
     QCOMPARE(aborted.icon, QMessageBox::Warning);
     QVERIFY(!QFile::exists(QStringLiteral("crypter.key")));
 }
+
+SEALWRIGHT_WINDOW_TEST_CLASS(RealDialogsTest)
+
+#include "real_dialogs_test.moc"

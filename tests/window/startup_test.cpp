@@ -1,5 +1,5 @@
 // Start-up state, menu, fonts, layout and the ways to end the program.
-#include "window_test.h"
+#include "tests/window/window_fixture.h"
 
 #include <QAction>
 #include <QFile>
@@ -14,6 +14,23 @@
 #include <QWindow>
 #include <algorithm>
 #include <limits>
+
+class StartupTest : public WindowFixture {
+    Q_OBJECT
+
+private slots:
+    void start_up_state();
+    void menu_items();
+    void fonts_data();
+    void fonts();
+    void page_grid_layout_data();
+    void page_grid_layout();
+    void only_the_notebook_grows();
+    void bottom_strip_layout();
+    void images_are_shown_reduced();
+    void exit_routes_data();
+    void exit_routes();
+};
 
 namespace {
 
@@ -34,7 +51,7 @@ bool centred(int start, int size, int cell_start, int cell_size) {
 
 } // namespace
 
-void WindowTest::start_up_state() {
+void StartupTest::start_up_state() {
     window_->show();
     QVERIFY(QTest::qWaitForWindowExposed(window_.get()));
 
@@ -105,7 +122,7 @@ void WindowTest::start_up_state() {
     QVERIFY(dialogs_->shown.empty());
 }
 
-void WindowTest::menu_items() {
+void StartupTest::menu_items() {
     auto* bar = item<QMenuBar>("menu");
     QCOMPARE(window_->menuBar(), bar);
     auto* menu = item<QMenu>("new_item");
@@ -128,7 +145,7 @@ void WindowTest::menu_items() {
     }
 }
 
-void WindowTest::fonts_data() {
+void StartupTest::fonts_data() {
     QTest::addColumn<QString>("name");
     QTest::addColumn<int>("point_size");
     for (const char* name : {"tablbl1", "tablbl2"}) {
@@ -145,7 +162,7 @@ void WindowTest::fonts_data() {
     }
 }
 
-void WindowTest::fonts() {
+void StartupTest::fonts() {
     QFETCH(QString, name);
     QFETCH(int, point_size);
     auto* widget = item<QWidget>(qPrintable(name));
@@ -156,7 +173,7 @@ void WindowTest::fonts() {
     QCOMPARE(used.pointSize(), point_size);
 }
 
-void WindowTest::page_grid_layout_data() {
+void StartupTest::page_grid_layout_data() {
     QTest::addColumn<int>("index");
     QTest::addColumn<QStringList>("names");
     QTest::newRow("Decrypt") << 0
@@ -179,7 +196,7 @@ void WindowTest::page_grid_layout_data() {
                                             "clear_btn2"};
 }
 
-void WindowTest::page_grid_layout() {
+void StartupTest::page_grid_layout() {
     QFETCH(int, index);
     QFETCH(QStringList, names);
     item<QTabWidget>("tab_control")->setCurrentIndex(index);
@@ -248,7 +265,7 @@ void WindowTest::page_grid_layout() {
     }
 }
 
-void WindowTest::only_the_notebook_grows() {
+void StartupTest::only_the_notebook_grows() {
     window_->show();
     QVERIFY(QTest::qWaitForWindowExposed(window_.get()));
     auto* page = item<QWidget>("tab1");
@@ -273,7 +290,7 @@ void WindowTest::only_the_notebook_grows() {
     QCOMPARE(page_items(), before);
 }
 
-void WindowTest::bottom_strip_layout() {
+void StartupTest::bottom_strip_layout() {
     window_->show();
     QVERIFY(QTest::qWaitForWindowExposed(window_.get()));
     auto* strip = item<QWidget>("bottom_strip");
@@ -302,7 +319,7 @@ void WindowTest::bottom_strip_layout() {
     }
 }
 
-void WindowTest::images_are_shown_reduced() {
+void StartupTest::images_are_shown_reduced() {
     const sealwright::Resources resources = test_resources();
     // Pixmaps keep their pixels premultiplied.
     constexpr auto format = QImage::Format_ARGB32_Premultiplied;
@@ -312,14 +329,14 @@ void WindowTest::images_are_shown_reduced() {
              resources.icon_fit.convertToFormat(format));
 }
 
-void WindowTest::exit_routes_data() {
+void StartupTest::exit_routes_data() {
     QTest::addColumn<QString>("route");
     QTest::newRow("File menu, Exit") << "menu";
     QTest::newRow("Exit button") << "button";
     QTest::newRow("window frame's close") << "frame";
 }
 
-void WindowTest::exit_routes() {
+void StartupTest::exit_routes() {
     QFETCH(QString, route);
     window_->show();
     QVERIFY(QTest::qWaitForWindowExposed(window_.get()));
@@ -342,3 +359,7 @@ void WindowTest::exit_routes() {
     QVERIFY(!window_->isVisible());
     QVERIFY(dialogs_->shown.empty());
 }
+
+SEALWRIGHT_WINDOW_TEST_CLASS(StartupTest)
+
+#include "startup_test.moc"

@@ -1,6 +1,8 @@
+// The window tests' shared fixture and helpers.
+#include "tests/window/window_fixture.h"
+
 #include "core/key_file.h"
-#include "image_reduce.h"
-#include "window_test.h"
+#include "window/image_reduce.h"
 
 #include <QAction>
 #include <QClipboard>
@@ -49,7 +51,7 @@ void write_file(const QString& path, const QByteArray& bytes) {
     }
 }
 
-void WindowTest::init() {
+void WindowFixture::init() {
     previous_dir_ = QDir::currentPath();
     work_dir_ = std::make_unique<QTemporaryDir>();
     QVERIFY(work_dir_->isValid());
@@ -60,7 +62,7 @@ void WindowTest::init() {
     QGuiApplication::clipboard()->setText(QStringLiteral("left on the clipboard before"));
 }
 
-void WindowTest::cleanup() {
+void WindowFixture::cleanup() {
     window_.reset();
     dialogs_ = nullptr;
     stand_ins_.clear();
@@ -68,9 +70,7 @@ void WindowTest::cleanup() {
     work_dir_.reset();
 }
 
-void WindowTest::generate_key(const QString& word) {
+void WindowFixture::generate_key(const QString& word) {
     dialogs_->answers.push_back({false, word});
     item<QAction>("keygen")->trigger();
 }
-
-QTEST_MAIN(WindowTest)

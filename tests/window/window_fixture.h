@@ -1,0 +1,84 @@
+// What every window test class shares: a fresh window with fake dialogs in a fresh temporary
+// working directory for each test, helpers to reach the window's items, and test files and
+// images. A test class derives from WindowFixture, lives in a file of its own and registers
+// itself with SEALWRIGHT_WINDOW_TEST_CLASS.
+#pragma once
+
+#include "tests/window/fake_dialogs.h"
+#include "window/main_window.h"
+
+#include <QByteArray>
+#include <QLineEdit>
+#include <QObject>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+#include <memory>
+#include <vector>
+
+class WindowFixture : public QObject {
+    Q_OBJECT
+
+private slots:
+    // Qt Test finds these by name in the derived class too and runs them around each test.
+    void init();
+    void cleanup();
+
+protected:
+    // The window's item called name. When there is none, the current test fails (the others
+    // still run) and a detached stand-in is returned, so that the test's remaining steps can't
+    // crash the run. The failure names the caller's line: __builtin_FILE and __builtin_LINE in
+    // a default argument give the place of the call, with g++ and clang alike.
+    template <typename T>
+    T* item(const char* name, const char* file = __builtin_FILE(),
+            int line = __builtin_LINE()) const {
+        if (T* found = window_->findChild<T*>(QLatin1String(name))) {
+            return found;
+        }
+        QTest::qFail(qPrintable(QStringLiteral("the window has no %1 called %2")
+                                    .arg(QLatin1String(T::staticMetaObject.className()),
+                                         QLatin1String(name))),
+                     file, line);
+        auto stand_in = std::make_unique<T>();
+        T* pointer = stand_in.get();
+        stand_ins_.push_back(std::move(stand_in));
+        return pointer;
+    }
+    QLineEdit* field(const char* name, const char* file = __builtin_FILE(),
+                     int line = __builtin_LINE()) const {
+        return item<QLineEdit>(name, file, line);
+    }
+    void press(const char* button, const char* file = __builtin_FILE(),
+               int line = __builtin_LINE()) const {
+        item<QPushButton>(button, file, line)->click();
+    }
+    void generate_key(const QString& word);
+    [[nodiscard]] QString work_path(const QString& name) const { return work_dir_->filePath(name); }
+
+    std::unique_ptr<QTemporaryDir> work_dir_;
+    std::unique_ptr<sealwright::MainWindow> window_;
+    FakeDialogs* dialogs_ = nullptr; // owned by the window
+
+private:
+    QString previous_dir_;
+    mutable std::vector<std::unique_ptr<QObject>> stand_ins_; // for items the window lacks
+};
+
+// Test images: distinct pixels, odd sizes.
+QImage test_image(int width, int height, QImage::Format format = QImage::Format_ARGB32);
+sealwright::Resources test_resources();
+QByteArray read_file(const QString& path);
+// The key file's text for a personal word, as key generation writes it.
+QByteArray key_text_of(const QByteArray& word_utf8);
+void write_file(const QString& path, const QByteArray& bytes);
+
+// The test classes, by class name, for the executable's main to choose from.
+using MakeTestClass = std::unique_ptr<QObject> (*)();
+bool register_test_class(const char* name, MakeTestClass make);
+
+// Registers Class, which derives from WindowFixture, under its own name.
+#define SEALWRIGHT_WINDOW_TEST_CLASS(Class)                                                        \
+    namespace {                                                                                    \
+    [[maybe_unused]] const bool registered_##Class = register_test_class(                          \
+        #Class, []() -> std::unique_ptr<QObject> { return std::make_unique<Class>(); });           \
+    }
