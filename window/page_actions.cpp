@@ -47,6 +47,9 @@ void show_result(QLineEdit& output, const QString& text) {
     output.setCursorPosition(0);
     output.setEnabled(true);
     output.setReadOnly(true);
+    // Painted now rather than on the event loop's next turn, so that a wait cursor put up for a
+    // long text is still there while its line is laid out, which is where most of the time goes.
+    output.repaint();
 }
 
 // The key to run a page's action with, or nullopt after telling the user why there is none.
