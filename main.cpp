@@ -1,10 +1,10 @@
 // Sealwright: turns a line of text into a Fernet token and back.
-#include "app_info.h"
-#include "display_check.h"
-#include "font_warm_up.h"
-#include "main_window.h"
-#include "process_hardening.h"
-#include "resources.h"
+#include "window/app_info.h"
+#include "window/display_check.h"
+#include "window/font_warm_up.h"
+#include "window/main_window.h"
+#include "window/process_hardening.h"
+#include "window/resources.h"
 
 #include <cstdio>
 

@@ -110,7 +110,7 @@ BENCHMARK(BM_Decrypt)->Apply(plaintext_sizes);
 // --- the floors -----------------------------------------------------------------------------
 
 void BM_Pbkdf2Floor(benchmark::State& state) {
-    unsigned char derived[32];
+    unsigned char derived[FernetKey::size];
     for (auto _ : state) {
         if (PKCS5_PBKDF2_HMAC(bench_word.data(), static_cast<int>(bench_word.size()),
                               reinterpret_cast<const unsigned char*>(key_salt.data()),

@@ -1,6 +1,6 @@
 // URL-safe Base64 (RFC 4648, section 5).
 
-#include "base64url_detail.h"
+#include "core/base64url_detail.h"
 
 #include <array>
 #include <cstdint>

@@ -2,8 +2,8 @@
 // straight into buffers that wipe themselves.
 #pragma once
 
-#include "fernet.h"
-#include "secret_bytes.h"
+#include "core/fernet.h"
+#include "core/secret_bytes.h"
 
 #include <string>
 #include <string_view>

@@ -1,9 +1,10 @@
 // Fernet tokens, version 0x80: AES-128-CBC with PKCS #7 padding, signed with HMAC-SHA256.
 
-#include "fernet.h"
+#include "core/fernet.h"
 
-#include "base64url_detail.h"
-#include "openssl_handles.h"
+#include "core/base64url_detail.h"
+#include "core/fernet_detail.h"
+#include "core/openssl_handles.h"
 
 #include <algorithm>
 #include <chrono>
@@ -97,8 +98,10 @@ Result<FernetKey, KeyRejected> parse_key(std::string_view key_text) {
     return FernetKey(as_bytes(as_view(raw)));
 }
 
-Result<std::string, EncryptFailed> fernet_encrypt_at(const FernetKey& key, ByteView plaintext,
-                                                     std::uint64_t timestamp, const Iv& iv) {
+Result<std::string, EncryptFailed> detail::fernet_encrypt_at(const FernetKey& key,
+                                                             ByteView plaintext,
+                                                             std::uint64_t timestamp,
+                                                             const Iv& iv) {
     // PKCS #7 always adds 1 to 16 bytes, so the last block is never empty.
     const std::size_t whole_blocks = plaintext.size() / block_size * block_size;
     const std::size_t padding = block_size - plaintext.size() % block_size;
@@ -137,12 +140,12 @@ Result<std::string, EncryptFailed> fernet_encrypt_at(const FernetKey& key, ByteV
 Result<std::string, EncryptFailed> fernet_encrypt(const FernetKey& key, ByteView plaintext) {
     const auto now = std::chrono::system_clock::now().time_since_epoch();
     const auto seconds = std::chrono::duration_cast<std::chrono::seconds>(now).count();
-    Iv iv;
+    detail::Iv iv;
     if (RAND_bytes(iv.data(), static_cast<int>(iv.size())) != 1) {
         return EncryptFailed{}; // never a token with a weak IV
     }
-    return fernet_encrypt_at(key, plaintext, seconds < 0 ? 0 : static_cast<std::uint64_t>(seconds),
-                             iv);
+    return detail::fernet_encrypt_at(key, plaintext,
+                                     seconds < 0 ? 0 : static_cast<std::uint64_t>(seconds), iv);
 }
 
 Result<Bytes, TokenRejected> fernet_decrypt(const FernetKey& key, std::string_view token_text) {

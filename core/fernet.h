@@ -1,8 +1,8 @@
 // Fernet tokens (version 0x80) and the URL-safe Base64 they are written in.
 #pragma once
 
-#include "result.h"
-#include "secret_bytes.h"
+#include "core/result.h"
+#include "core/secret_bytes.h"
 
 #include <array>
 #include <cstdint>
@@ -34,6 +34,8 @@ class FernetKey {
 public:
     static constexpr std::size_t half_size = 16;
     static constexpr std::size_t size = 2 * half_size;
+    // The key text, the key in padded URL-safe Base64, as the key file holds it: 44 characters.
+    static constexpr std::size_t text_size = (size + 2) / 3 * 4;
     using Half = std::array<std::uint8_t, half_size>;
 
     // Precondition: raw.size() == size.
@@ -50,8 +52,6 @@ private:
     Half encryption_key_{};
 };
 
-using Iv = std::array<std::uint8_t, 16>;
-
 // URL-safe Base64 (RFC 4648, section 5), always with "=" padding.
 [[nodiscard]] std::string base64url_encode(ByteView bytes);
 
@@ -66,10 +66,6 @@ using Iv = std::array<std::uint8_t, 16>;
 // Makes the token text of plaintext, stamped with the clock's time and a fresh random IV.
 [[nodiscard]] Result<std::string, EncryptFailed> fernet_encrypt(const FernetKey& key,
                                                                 ByteView plaintext);
-
-// The same with the time and the IV given, so that known tokens can be reproduced.
-[[nodiscard]] Result<std::string, EncryptFailed>
-fernet_encrypt_at(const FernetKey& key, ByteView plaintext, std::uint64_t timestamp, const Iv& iv);
 
 // Gives back the plaintext of a token text made under key. Tokens of any age are accepted.
 [[nodiscard]] Result<Bytes, TokenRejected> fernet_decrypt(const FernetKey& key,

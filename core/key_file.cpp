@@ -1,9 +1,9 @@
 // The key derived from a personal word, and the key file that keeps it.
 
-#include "key_file.h"
+#include "core/key_file.h"
 
-#include "base64url_detail.h"
-#include "fernet.h"
+#include "core/base64url_detail.h"
+#include "core/fernet.h"
 
 #include <cerrno>
 #include <fcntl.h>
@@ -105,7 +105,7 @@ Result<SecretBytes, DeriveFailed> derive_key(std::string_view word_utf8) {
         return DeriveFailed{};
     }
     SecretBytes key_text;
-    key_text.reserve(44);
+    key_text.reserve(FernetKey::text_size);
     detail::base64url_encode_to(as_bytes(as_view(derived)), key_text);
     return key_text;
 }

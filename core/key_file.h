@@ -1,8 +1,8 @@
 // The key derived from a personal word, and the key file that keeps it.
 #pragma once
 
-#include "result.h"
-#include "secret_bytes.h"
+#include "core/result.h"
+#include "core/secret_bytes.h"
 
 #include <cstddef>
 #include <filesystem>

@@ -1,4 +1,4 @@
-#include "secret_bytes.h"
+#include "core/secret_bytes.h"
 
 #include <openssl/crypto.h>
 

@@ -7,6 +7,7 @@
 // The input is also taken as the bytes of a token before its tag and signed under the fixed key,
 // so that the checks behind the HMAC (ciphertext length, padding) are reached as well.
 #include "core/fernet.h"
+#include "core/fernet_detail.h"
 
 #include <algorithm>
 #include <cstddef>
@@ -71,9 +72,9 @@ void check_accepted(std::string_view token_text, const Bytes& plaintext) {
     for (std::size_t i = 1; i <= 8; ++i) {
         timestamp = (timestamp << 8) | (*token)[i];
     }
-    Iv iv{};
+    detail::Iv iv{};
     std::copy_n(token->begin() + 9, iv.size(), iv.begin());
-    const auto remade = fernet_encrypt_at(fixed_key(), plaintext, timestamp, iv);
+    const auto remade = detail::fernet_encrypt_at(fixed_key(), plaintext, timestamp, iv);
     check(remade.ok() && *remade == base64url_encode(*token));
 
     const auto fresh = fernet_encrypt(fixed_key(), plaintext);

@@ -1,4 +1,4 @@
-#include "action_guard.h"
+#include "window/action_guard.h"
 
 #include <QString>
 

@@ -1,7 +1,7 @@
 // Runs the action behind a button or menu item so that no exception leaves it.
 #pragma once
 
-#include "dialogs.h"
+#include "window/dialogs.h"
 
 #include <exception>
 #include <new>

@@ -1,4 +1,4 @@
-#include "image_reduce.h"
+#include "window/image_reduce.h"
 
 namespace sealwright {
 

@@ -1,10 +1,10 @@
-#include "keygen_about.h"
+#include "window/keygen_about.h"
 
-#include "app_info.h"
 #include "core/key_file.h"
-#include "dialogs.h"
-#include "secret_word.h"
-#include "wait_cursor.h"
+#include "window/app_info.h"
+#include "window/dialogs.h"
+#include "window/secret_word.h"
+#include "window/wait_cursor.h"
 
 #include <QString>
 

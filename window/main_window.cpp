@@ -1,8 +1,8 @@
-#include "main_window.h"
+#include "window/main_window.h"
 
-#include "app_info.h"
-#include "fonts.h"
-#include "keygen_about.h"
+#include "window/app_info.h"
+#include "window/fonts.h"
+#include "window/keygen_about.h"
 
 #include <QAction>
 #include <QGridLayout>

@@ -1,10 +1,10 @@
 // The main window: menu, the Decrypt and Encrypt pages, and the bottom strip.
 #pragma once
 
-#include "action_guard.h"
-#include "dialogs.h"
-#include "page_actions.h"
-#include "resources.h"
+#include "window/action_guard.h"
+#include "window/dialogs.h"
+#include "window/page_actions.h"
+#include "window/resources.h"
 
 #include <QMainWindow>
 #include <QPixmap>

@@ -1,10 +1,10 @@
-#include "page_actions.h"
+#include "window/page_actions.h"
 
 #include "core/fernet.h"
 #include "core/key_file.h"
-#include "dialogs.h"
-#include "utf8_text.h"
-#include "wait_cursor.h"
+#include "window/dialogs.h"
+#include "window/utf8_text.h"
+#include "window/wait_cursor.h"
 
 #include <QClipboard>
 #include <QGuiApplication>

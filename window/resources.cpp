@@ -1,6 +1,6 @@
-#include "resources.h"
+#include "window/resources.h"
 
-#include "image_reduce.h"
+#include "window/image_reduce.h"
 
 #include <QCoreApplication>
 #include <QDir>

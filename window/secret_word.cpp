@@ -1,4 +1,4 @@
-#include "secret_word.h"
+#include "window/secret_word.h"
 
 #include <QStringEncoder>
 

@@ -1,4 +1,4 @@
-#include "utf8_text.h"
+#include "window/utf8_text.h"
 
 #include <QByteArrayView>
 #include <QStringDecoder>

@@ -63,7 +63,7 @@ TEST(DeriveKey, SameWordGivesTheSameKeyTextThatParsesAsAKey) {
     const auto first = derive("same word twice");
     const auto second = derive("same word twice");
     EXPECT_EQ(first, second);
-    ASSERT_EQ(first.size(), 44U);
+    ASSERT_EQ(first.size(), FernetKey::text_size);
     EXPECT_EQ(first.back(), '=');
     EXPECT_EQ(first.find_first_not_of("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz"
                                       "0123456789-_="),

@@ -1,6 +1,7 @@
 // The Fernet codec: token sizes and alphabet, round trips, and rejection of every altered,
 // foreign or malformed token. Keys that are not keys fail as keys, not as tokens.
 #include "core/fernet.h"
+#include "core/fernet_detail.h"
 #include "core/openssl_handles.h"
 
 #include <algorithm>
@@ -151,11 +152,11 @@ TEST_F(FernetTest, TokenCarriesVersionClockTimeAndAFreshIv) {
 }
 
 TEST_F(FernetTest, AcceptsTokensOfAnyAge) {
-    const Iv iv{};
+    const detail::Iv iv{};
     for (const std::uint64_t stamp :
          {std::uint64_t{0}, std::uint64_t{1} << 40, ~std::uint64_t{0}}) {
         SCOPED_TRACE(stamp);
-        const auto token = fernet_encrypt_at(key_a, as_bytes("timeless"), stamp, iv);
+        const auto token = detail::fernet_encrypt_at(key_a, as_bytes("timeless"), stamp, iv);
         ASSERT_TRUE(token.ok());
         const auto decrypted = fernet_decrypt(key_a, *token);
         ASSERT_TRUE(decrypted.ok());
@@ -190,7 +191,7 @@ TEST_F(FernetTest, TokenOfAnotherKeyIsRejected) {
     EXPECT_FALSE(fernet_decrypt(key_b, token).ok());
     // The same key bytes with the halves swapped are another key, too.
     auto raw_key = must_decode(key_text_a);
-    std::rotate(raw_key.begin(), raw_key.begin() + 16, raw_key.end());
+    std::rotate(raw_key.begin(), raw_key.begin() + FernetKey::half_size, raw_key.end());
     EXPECT_FALSE(fernet_decrypt(FernetKey(raw_key), token).ok());
     EXPECT_TRUE(fernet_decrypt(key_a, token).ok());
 }
@@ -228,7 +229,7 @@ TEST_F(FernetTest, TokenInTheStandardAlphabetIsRejected) {
 class ForgedTokenTest : public FernetTest {
 protected:
     // AES-128-CBC of whole blocks under key_a, with no padding added.
-    Bytes encrypt_blocks(const Bytes& blocks, const Iv& iv) const {
+    Bytes encrypt_blocks(const Bytes& blocks, const detail::Iv& iv) const {
         ossl::CipherCtx ctx(EVP_CIPHER_CTX_new());
         Bytes out(blocks.size() + 16);
         int written = 0, final_written = 0;
@@ -246,7 +247,7 @@ protected:
     }
 
     // Version, zero timestamp, IV and ciphertext, signed with key_a's signing key.
-    std::string sign(std::uint8_t version, const Iv& iv, const Bytes& ciphertext) const {
+    std::string sign(std::uint8_t version, const detail::Iv& iv, const Bytes& ciphertext) const {
         Bytes token{version, 0, 0, 0, 0, 0, 0, 0, 0};
         token.insert(token.end(), iv.begin(), iv.end());
         token.insert(token.end(), ciphertext.begin(), ciphertext.end());
@@ -260,7 +261,7 @@ protected:
         return base64url_encode(token);
     }
 
-    const Iv iv{1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16};
+    const detail::Iv iv{1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16};
 };
 
 TEST_F(ForgedTokenTest, SignedTokenOfWellPaddedBlocksIsAccepted) {
@@ -309,19 +310,19 @@ TEST_F(ForgedTokenTest, SignedButMalformedTokensAreRejected) {
 }
 
 TEST(ParseKey, ReadsTheTwoHalvesInOrder) {
-    Bytes raw(32);
+    Bytes raw(FernetKey::size);
     std::iota(raw.begin(), raw.end(), 0);
     const auto key = parse_key(base64url_encode(raw));
     ASSERT_TRUE(key.ok());
     EXPECT_TRUE(std::equal(key->signing_key().begin(), key->signing_key().end(), raw.begin()));
-    EXPECT_TRUE(
-        std::equal(key->encryption_key().begin(), key->encryption_key().end(), raw.begin() + 16));
+    EXPECT_TRUE(std::equal(key->encryption_key().begin(), key->encryption_key().end(),
+                           raw.begin() + FernetKey::half_size));
 }
 
 TEST(ParseKey, AcceptsKeyTextsAsWrittenOrEditedByHand) {
     const std::string key(key_text_a);
     const std::string accepted[] = {key, key + "\n", key + "\r\n", " " + key + " ",
-                                    key.substr(0, 43)};
+                                    key.substr(0, FernetKey::text_size - 1)};
     for (const auto& text : accepted) {
         SCOPED_TRACE(text);
         const auto parsed = parse_key(text);
@@ -341,12 +342,13 @@ TEST(ParseKey, RejectsTextsThatAreNotA32ByteKey) {
         "",
         "\n",
         "not a key at all!",
-        base64url_encode(Bytes(31, 7)), // 44 characters, too: the length alone proves nothing
-        base64url_encode(Bytes(33, 7)),
+        // As many characters as a key text, too: the length alone proves nothing.
+        base64url_encode(Bytes(FernetKey::size - 1, 7)),
+        base64url_encode(Bytes(FernetKey::size + 1, 7)),
         base64url_encode(Bytes(16, 7)),
         base64url_encode(Bytes(64, 7)),
         standard_alphabet,
-        key.substr(0, 42),
+        key.substr(0, FernetKey::text_size - 2),
         key + key,
         std::string("cw_0x689RpI-jtRR7oE8h_eQsKImvJapLeSbXpwF4e4=\0", 45),
     };
@@ -357,13 +359,13 @@ TEST(ParseKey, RejectsTextsThatAreNotA32ByteKey) {
 }
 
 TEST(ParseKey, KeyOf31Or33BytesFailsAsAKeyBeforeAnyToken) {
-    // Both decode to 44 characters like a real key text; only the decoded length tells.
-    for (const std::size_t length : {31U, 33U}) {
+    // Both encode to as many characters as a real key text; only the decoded length tells.
+    for (const std::size_t length : {FernetKey::size - 1, FernetKey::size + 1}) {
         SCOPED_TRACE(length);
         auto raw = must_decode(key_text_a);
         raw.resize(length, 0);
         const auto key_text = base64url_encode(raw);
-        ASSERT_EQ(key_text.size(), 44U);
+        ASSERT_EQ(key_text.size(), FernetKey::text_size);
         const auto key = parse_key(key_text);
         ASSERT_FALSE(key.ok());
         [[maybe_unused]] const KeyRejected failure = key.failure();

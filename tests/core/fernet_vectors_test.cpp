@@ -1,6 +1,7 @@
 // The published Fernet conformance vectors: tokens made by other implementations must be read,
 // and the codec must make exactly the token they list for a given time and IV.
 #include "core/fernet.h"
+#include "core/fernet_detail.h"
 
 #include <chrono>
 #include <cstdio>
@@ -74,13 +75,13 @@ TEST(FernetVectors, GenerateGivesThePublishedToken) {
     for (const auto& vector : vectors) {
         const auto src = vector.at("src").get<std::string>();
         SCOPED_TRACE(src);
-        Iv iv{};
+        detail::Iv iv{};
         ASSERT_EQ(vector.at("iv").size(), iv.size());
         for (std::size_t i = 0; i < iv.size(); ++i) {
             iv[i] = vector.at("iv").at(i).get<std::uint8_t>();
         }
-        const auto token =
-            fernet_encrypt_at(key_of(vector), as_bytes(src), parse_rfc3339(vector.at("now")), iv);
+        const auto token = detail::fernet_encrypt_at(key_of(vector), as_bytes(src),
+                                                     parse_rfc3339(vector.at("now")), iv);
         ASSERT_TRUE(token.ok());
         EXPECT_EQ(*token, vector.at("token").get<std::string>());
     }

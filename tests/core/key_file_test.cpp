@@ -1,6 +1,7 @@
 // The key file: exact content, owner-only access, atomic replacement that keeps the old key on
 // any failure, symbolic links, and reading whatever the file holds. Every test works in its own
 // temporary directory. The failures are provoked in ways that also fail for root.
+#include "core/fernet.h"
 #include "core/key_file.h"
 #include "tests/support/file_size_limit.h"
 #include "tests/support/ordinary_user.h"
@@ -86,7 +87,7 @@ TEST_F(KeyFileTest, WritesTheKeyTextAloneOwnerOnlyWhateverTheUmask) {
         SCOPED_TRACE(mask);
         const ScopedUmask umask_for_test(mask);
         ASSERT_TRUE(write_key_file(new_key, key_path).ok());
-        EXPECT_EQ(fs::file_size(key_path), 44U);
+        EXPECT_EQ(fs::file_size(key_path), FernetKey::text_size);
         EXPECT_EQ(read_file(key_path), new_key);
         EXPECT_EQ(permissions_of(key_path), fs::perms::owner_read | fs::perms::owner_write);
         EXPECT_EQ(names_in(dir), std::set<std::string>{"crypter.key"});

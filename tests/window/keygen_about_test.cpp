@@ -1,4 +1,5 @@
 // "Generate New Key" and "About.." from the File menu.
+#include "core/fernet.h"
 #include "tests/support/file_size_limit.h"
 #include "tests/window/window_fixture.h"
 
@@ -70,7 +71,7 @@ void KeygenAboutTest::keygen_takes_the_word_as_typed() {
     QFETCH(QString, word);
     generate_key(word);
     QCOMPARE(read_file(key_file), key_text_of(word.toUtf8()));
-    QCOMPARE(read_file(key_file).size(), 44);
+    QCOMPARE(read_file(key_file).size(), qsizetype(sealwright::FernetKey::text_size));
     if (word.trimmed() != word) {
         QVERIFY(read_file(key_file) != key_text_of(word.trimmed().toUtf8()));
     }
