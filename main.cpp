@@ -3,11 +3,13 @@
 #include "window/display_check.h"
 #include "window/font_warm_up.h"
 #include "window/main_window.h"
+#include "window/process_hardening.h"
 #include "window/resources.h"
 
 #include <cstdio>
 
 int main(int argc, char** argv) {
+    sealwright::harden_process();
     // The font configuration loads on a second core while the display connection is made.
     sealwright::FontWarmUp font_warm_up;
     const auto app = sealwright::open_display(argc, argv);
@@ -16,11 +18,13 @@ int main(int argc, char** argv) {
     QGuiApplication::setDesktopFileName(sealwright::desktop_file_name);
 
     auto resources = sealwright::load_resources(sealwright::resource_dirs_of_this_process());
+    // Joined before anything else can end: the application object, destroyed on the way out,
+    // shuts the font configuration down, which must not race with its loading.
+    font_warm_up.finish();
     if (const auto* failure = std::get_if<sealwright::ResourceFailure>(&resources)) {
         std::fprintf(stderr, "%s\n", qPrintable(failure->message));
         return 1;
     }
-    font_warm_up.finish();
     sealwright::MainWindow window(std::get<sealwright::Resources>(resources));
     window.show();
     return QApplication::exec();

@@ -73,6 +73,18 @@ private:
     return false;
 }
 
+// Whether the file at target, which is no symbolic link, may be replaced by a new key file:
+// when there is none yet, or when it is a regular file that this process may write. Writing in
+// place would fail on a file without write permission, and would write into a device or FIFO;
+// the rename would quietly take either away. Neither may happen to what the user put there.
+[[nodiscard]] bool may_replace(const fs::path& target) {
+    struct stat info {};
+    if (::lstat(target.c_str(), &info) != 0) {
+        return errno == ENOENT;
+    }
+    return S_ISREG(info.st_mode) && ::faccessat(AT_FDCWD, target.c_str(), W_OK, AT_EACCESS) == 0;
+}
+
 // Flushes a directory's entries to disk, so that a rename in it survives a power cut.
 void sync_directory(const fs::path& directory) {
     Fd dir(::open(directory.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
@@ -100,7 +112,7 @@ Result<SecretBytes, DeriveFailed> derive_key(std::string_view word_utf8) {
 
 Result<void, KeyFileUnwritable> write_key_file(std::string_view key_text, const fs::path& path) {
     fs::path target = path;
-    if (!resolve_links(target)) {
+    if (!resolve_links(target) || !may_replace(target)) {
         return KeyFileUnwritable{};
     }
     // The new content goes to a fresh file beside the target, which then replaces the target
@@ -128,34 +140,39 @@ bool key_file_present(const fs::path& path) {
     return fs::is_regular_file(path, error);
 }
 
-Result<SecretBytes, KeyFileUnreadable> read_key_file(const fs::path& path) {
+Result<SecretBytes, KeyFileReadFailure> read_key_file(const fs::path& path) {
     // O_NONBLOCK: a FIFO put in the file's place must not hang the caller; it is refused below.
     Fd file(::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK));
     if (!file.valid()) {
-        return KeyFileUnreadable{};
+        return KeyFileReadFailure::unreadable;
     }
     struct stat info {};
     if (::fstat(file.get(), &info) != 0 || !S_ISREG(info.st_mode)) {
-        return KeyFileUnreadable{};
+        return KeyFileReadFailure::unreadable;
     }
-    SecretBytes content;
-    content.reserve(info.st_size > 0 ? static_cast<std::size_t>(info.st_size) + 1 : 64);
-    char chunk[256];
-    for (;;) {
-        const ssize_t got = ::read(file.get(), chunk, sizeof chunk);
+    if (info.st_size > static_cast<off_t>(key_file_max_size)) {
+        return KeyFileReadFailure::too_large;
+    }
+    // One byte more than the bound, so that a file that grew since fstat is still told apart.
+    SecretBytes content(key_file_max_size + 1);
+    std::size_t filled = 0;
+    while (filled < content.size()) {
+        const ssize_t got = ::read(file.get(), content.data() + filled, content.size() - filled);
         if (got < 0) {
             if (errno == EINTR) {
                 continue;
             }
-            wipe(chunk, sizeof chunk);
-            return KeyFileUnreadable{};
+            return KeyFileReadFailure::unreadable;
         }
         if (got == 0) {
             break;
         }
-        content.insert(content.end(), chunk, chunk + got);
+        filled += static_cast<std::size_t>(got);
     }
-    wipe(chunk, sizeof chunk);
+    if (filled > key_file_max_size) {
+        return KeyFileReadFailure::too_large;
+    }
+    content.resize(filled);
     return content;
 }
 

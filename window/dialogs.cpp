@@ -3,6 +3,7 @@
 #include <QInputDialog>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <limits>
 
 namespace sealwright {
 
@@ -35,6 +36,11 @@ std::optional<QString> MessageBoxDialogs::ask_word(const QString& title, const Q
     prompt.setWindowTitle(title);
     prompt.setLabelText(label);
     prompt.setTextEchoMode(QLineEdit::Password);
+    // The entry would cut a word at 32767 characters, and the key would then be made from
+    // another word than the one typed.
+    if (auto* entry = prompt.findChild<QLineEdit*>()) {
+        entry->setMaxLength(std::numeric_limits<int>::max());
+    }
     if (prompt.exec() != QDialog::Accepted) {
         return std::nullopt;
     }

@@ -61,10 +61,12 @@ void keygen(Dialogs& dialogs) {
                                      "unchanged. Please try that again."));
         return;
     case KeygenOutcome::write_failed:
-        dialogs.error(QStringLiteral("KeyFile Not Saved"),
-                      QStringLiteral("Can't write the key file crypter.key in this folder!\n"
-                                     "Your old key file, if any, is unchanged.\n"
-                                     "Check that the folder is writable, then try that again."));
+        dialogs.error(
+            QStringLiteral("KeyFile Not Saved"),
+            QStringLiteral("Can't write the key file crypter.key in this folder!\n"
+                           "Your old key file, if any, is unchanged.\n"
+                           "Check that the folder is writable and that crypter.key, if there, is a "
+                           "file you may write, then try that again."));
         return;
     }
 }

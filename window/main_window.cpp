@@ -165,14 +165,14 @@ void MainWindow::build_menu() {
 
     QAction* generate = file->addAction(QStringLiteral("Generate New Key"));
     generate->setObjectName(QStringLiteral("keygen"));
-    connect(generate, &QAction::triggered, this, [this] { keygen(*dialogs_); });
+    wire(generate, &QAction::triggered, [this] { keygen(*dialogs_); });
     file->addSeparator();
     QAction* show_about = file->addAction(QStringLiteral("About.."));
     show_about->setObjectName(QStringLiteral("about"));
-    connect(show_about, &QAction::triggered, this, [this] { about(*dialogs_); });
+    wire(show_about, &QAction::triggered, [this] { about(*dialogs_); });
     QAction* exit = file->addAction(QStringLiteral("Exit"));
     exit->setObjectName(QStringLiteral("quit"));
-    connect(exit, &QAction::triggered, this, [this] { quit(*this); });
+    wire(exit, &QAction::triggered, [this] { quit(*this); });
 }
 
 QWidget* MainWindow::build_notebook() {
@@ -227,24 +227,20 @@ QWidget* MainWindow::build_notebook() {
     encrypt_page_ = encrypt.fields;
     notebook->setCurrentIndex(0);
 
-    connect(decrypt.action, &QPushButton::clicked, this,
-            [this] { decrypter(*dialogs_, decrypt_page_); });
-    connect(decrypt.copy, &QPushButton::clicked, this,
-            [this] { copy_decrypted_text_to_clipboard(decrypt_page_); });
-    connect(decrypt.clear, &QPushButton::clicked, this,
-            [this] { clear_decrypt_fields(decrypt_page_); });
-    connect(encrypt.action, &QPushButton::clicked, this,
-            [this] { encrypter(*dialogs_, encrypt_page_); });
-    connect(encrypt.copy, &QPushButton::clicked, this,
-            [this] { copy_encrypted_text_to_clipboard(encrypt_page_); });
-    connect(encrypt.clear, &QPushButton::clicked, this,
-            [this] { clear_encrypt_fields(encrypt_page_); });
+    wire(decrypt.action, &QPushButton::clicked, [this] { decrypter(*dialogs_, decrypt_page_); });
+    wire(decrypt.copy, &QPushButton::clicked,
+         [this] { copy_decrypted_text_to_clipboard(decrypt_page_); });
+    wire(decrypt.clear, &QPushButton::clicked, [this] { clear_decrypt_fields(decrypt_page_); });
+    wire(encrypt.action, &QPushButton::clicked, [this] { encrypter(*dialogs_, encrypt_page_); });
+    wire(encrypt.copy, &QPushButton::clicked,
+         [this] { copy_encrypted_text_to_clipboard(encrypt_page_); });
+    wire(encrypt.clear, &QPushButton::clicked, [this] { clear_encrypt_fields(encrypt_page_); });
     return notebook;
 }
 
 QWidget* MainWindow::build_bottom_strip() {
     auto* exit = make_button("btnExit", QStringLiteral("Exit"));
-    connect(exit, &QPushButton::clicked, this, [this] { quit(*this); });
+    wire(exit, &QPushButton::clicked, [this] { quit(*this); });
     auto* name =
         make_label("lbl", app_name + QStringLiteral("\nVersion ") + app_version, button_point_size);
     auto* logo = new QLabel;

@@ -1,6 +1,7 @@
 // The main window: menu, the Decrypt and Encrypt pages, and the bottom strip.
 #pragma once
 
+#include "window/action_guard.h"
 #include "window/dialogs.h"
 #include "window/page_actions.h"
 #include "window/resources.h"
@@ -24,6 +25,13 @@ private:
     void build_menu();
     [[nodiscard]] QWidget* build_notebook();
     [[nodiscard]] QWidget* build_bottom_strip();
+
+    // Runs action whenever sender emits signal, so that no exception from it reaches the
+    // event loop.
+    template <typename Sender, typename Signal, typename Action>
+    void wire(Sender* sender, Signal signal, Action action) {
+        connect(sender, signal, this, [this, action] { run_action(*dialogs_, action); });
+    }
 
     std::unique_ptr<Dialogs> dialogs_;
     QPixmap logo_fit_;

@@ -4,10 +4,14 @@
 #include "core/key_file.h"
 #include "window/dialogs.h"
 #include "window/utf8_text.h"
+#include "window/wait_cursor.h"
 
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QLineEdit>
+#include <QMimeData>
+#include <memory>
+#include <optional>
 #include <string_view>
 
 namespace sealwright {
@@ -43,6 +47,9 @@ void show_result(QLineEdit& output, const QString& text) {
     output.setCursorPosition(0);
     output.setEnabled(true);
     output.setReadOnly(true);
+    // Painted now rather than on the event loop's next turn, so that a wait cursor put up for a
+    // long text is still there while its line is laid out, which is where most of the time goes.
+    output.repaint();
 }
 
 // The key to run a page's action with, or nullopt after telling the user why there is none.
@@ -57,7 +64,11 @@ std::optional<FernetKey> key_for_input(Dialogs& dialogs, const QString& input,
     }
     const auto key_text = read_key_file();
     if (!key_text) {
-        show_unreadable_key_file(dialogs);
+        if (key_text.failure() == KeyFileReadFailure::too_large) {
+            show_rejected_key(dialogs); // far too large to hold a key
+        } else {
+            show_unreadable_key_file(dialogs);
+        }
         return std::nullopt;
     }
     if (input.isEmpty()) {
@@ -79,10 +90,33 @@ void clear_fields(const PageFields& page) {
     page.output->setReadOnly(true);
 }
 
-void copy_result(const PageFields& page) {
+// Clipboard managers keep a history of what is copied, unless it carries this mark, which
+// password managers set on what they copy.
+constexpr auto secret_mark_format = "x-kde-passwordManagerHint";
+
+enum class Secrecy { public_text, secret };
+
+void copy_result(const PageFields& page, Secrecy secrecy) {
+    auto data = std::make_unique<QMimeData>();
+    data->setText(page.output->text());
+    if (secrecy == Secrecy::secret) {
+        data->setData(QLatin1String(secret_mark_format), QByteArrayLiteral("secret"));
+    }
     QClipboard* clipboard = QGuiApplication::clipboard();
     clipboard->clear();
-    clipboard->setText(page.output->text());
+    clipboard->setMimeData(data.release()); // the clipboard owns it from here
+}
+
+// Texts from this length on take a visible moment to encrypt, decrypt and lay out.
+constexpr qsizetype long_text_length = 100'000;
+
+// A wait cursor while a long text is worked on; none for a short one, where it would only
+// flicker.
+std::optional<WaitCursor> wait_cursor_for(const QString& text) {
+    if (text.size() < long_text_length) {
+        return std::nullopt;
+    }
+    return std::optional<WaitCursor>(std::in_place);
 }
 
 } // namespace
@@ -95,9 +129,11 @@ void encrypter(Dialogs& dialogs, const PageFields& page) {
     if (!key) {
         return;
     }
+    auto wait = wait_cursor_for(text);
     const QByteArray plaintext = text.toUtf8();
     const auto token = fernet_encrypt(*key, as_bytes(view_of(plaintext)));
     if (!token) {
+        wait.reset(); // no message under a wait cursor
         dialogs.error(QStringLiteral("Encryption Error"),
                       QStringLiteral("Unable to EnCrypt the text: the system's secure random "
                                      "source or its cipher failed.\nNothing was changed. Please "
@@ -115,9 +151,11 @@ void decrypter(Dialogs& dialogs, const PageFields& page) {
     if (!key) {
         return;
     }
+    auto wait = wait_cursor_for(text);
     const QByteArray token = text.toUtf8();
     const auto plaintext = fernet_decrypt(*key, view_of(token));
     if (!plaintext) {
+        wait.reset(); // no message under a wait cursor
         dialogs.error(QStringLiteral("ERROR"),
                       QStringLiteral("Decryption Error!!\n\nUnable to DeCrypt the input with the "
                                      "secret key stored in crypter.key\n\nThe current KEY does "
@@ -126,6 +164,7 @@ void decrypter(Dialogs& dialogs, const PageFields& page) {
     }
     const auto decoded = decode_utf8(*plaintext);
     if (!decoded) {
+        wait.reset();
         dialogs.error(QStringLiteral("Not a Text"),
                       QStringLiteral("The token is valid, but what it holds is not text (it "
                                      "isn't UTF-8).\nIt was made by another program and can't "
@@ -136,11 +175,12 @@ void decrypter(Dialogs& dialogs, const PageFields& page) {
 }
 
 void copy_decrypted_text_to_clipboard(const PageFields& page) {
-    copy_result(page);
+    copy_result(page, Secrecy::secret);
 }
 
 void copy_encrypted_text_to_clipboard(const PageFields& page) {
-    copy_result(page);
+    // A token is made to be passed on, so clipboard history may keep it.
+    copy_result(page, Secrecy::public_text);
 }
 
 void clear_decrypt_fields(const PageFields& page) {

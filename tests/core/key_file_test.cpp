@@ -4,6 +4,7 @@
 #include "core/fernet.h"
 #include "core/key_file.h"
 #include "tests/support/file_size_limit.h"
+#include "tests/support/ordinary_user.h"
 
 #include <cstdlib>
 #include <fstream>
@@ -11,7 +12,10 @@
 #include <iterator>
 #include <set>
 #include <string>
+#include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/sysmacros.h>
+#include <sys/un.h>
 #include <unistd.h>
 
 namespace sealwright {
@@ -253,7 +257,7 @@ TEST_F(KeyFileTest, ReadGivesTheBytesUnchanged) {
         "",
         "not a key at all\r\n",
         std::string("\0\xff\x80 binary\0", 11),
-        std::string(1 << 20, 'k'),
+        std::string(key_file_max_size, 'k'),
     };
     for (const auto& content : contents) {
         SCOPED_TRACE(content.size());
@@ -281,7 +285,166 @@ TEST_F(KeyFileTest, ReadFailsForWhatIsNotARegularFile) {
         SCOPED_TRACE(path.string());
         const auto read = read_key_file(path);
         ASSERT_FALSE(read.ok());
-        [[maybe_unused]] const KeyFileUnreadable failure = read.failure();
+        EXPECT_EQ(read.failure(), KeyFileReadFailure::unreadable);
+    }
+}
+
+TEST_F(KeyFileTest, ReadRefusesAFileLargerThanAnyKeyFile) {
+    // A key followed by many blanks would decode as a key if it were read whole: a file too
+    // large to be a key file must be refused as such, not cut to the bound.
+    write_file(key_path, std::string(new_key) + std::string(key_file_max_size, ' '));
+    auto read = read_key_file(key_path);
+    ASSERT_FALSE(read.ok());
+    EXPECT_EQ(read.failure(), KeyFileReadFailure::too_large);
+
+    write_file(key_path, std::string(key_file_max_size + 1, 'k'));
+    read = read_key_file(key_path);
+    ASSERT_FALSE(read.ok());
+    EXPECT_EQ(read.failure(), KeyFileReadFailure::too_large);
+
+    // A sparse file of a terabyte costs no disk; reading or reserving it would end the process.
+    write_file(key_path, "");
+    std::error_code error;
+    fs::resize_file(key_path, std::uintmax_t{1} << 40, error);
+    if (error) {
+        GTEST_SKIP() << "this file system holds no terabyte file: " << error.message();
+    }
+    read = read_key_file(key_path);
+    ASSERT_FALSE(read.ok());
+    EXPECT_EQ(read.failure(), KeyFileReadFailure::too_large);
+}
+
+// Something other than a regular file where the key file would go, and how to make it.
+struct ForeignNode {
+    const char* name;
+    bool needs_root;
+    // Makes the node at path; false when it could not be made.
+    bool (*make)(const fs::path& path);
+};
+
+bool make_fifo(const fs::path& path) {
+    return ::mkfifo(path.c_str(), 0600) == 0;
+}
+
+bool make_socket(const fs::path& path) {
+    const int fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    if (fd < 0 || path.string().size() >= sizeof address.sun_path) {
+        return false;
+    }
+    path.string().copy(address.sun_path, sizeof address.sun_path - 1);
+    const bool bound = ::bind(fd, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0;
+    ::close(fd); // the socket file stays behind
+    return bound;
+}
+
+// A device node like /dev/null: writing into it would lose the key, replacing it would take a
+// device away.
+bool make_null_device(const fs::path& path) {
+    return ::mknod(path.c_str(), S_IFCHR | 0666, makedev(1, 3)) == 0;
+}
+
+bool make_directory(const fs::path& path) {
+    return ::mkdir(path.c_str(), 0700) == 0;
+}
+
+const ForeignNode foreign_nodes[] = {
+    {"fifo", false, make_fifo},
+    {"socket", false, make_socket},
+    {"null device", true, make_null_device},
+    {"directory", false, make_directory},
+};
+
+TEST_F(KeyFileTest, WriteLeavesAnythingButARegularFileAlone) {
+    for (const ForeignNode& node : foreign_nodes) {
+        for (const bool behind_a_link : {false, true}) {
+            SCOPED_TRACE(std::string(node.name) + (behind_a_link ? " behind a link" : ""));
+            if (node.needs_root && ::geteuid() != 0) {
+                continue; // only root may make device nodes
+            }
+            const fs::path node_path = behind_a_link ? dir / "node" : key_path;
+            ASSERT_TRUE(node.make(node_path));
+            if (behind_a_link) {
+                fs::create_symlink("node", key_path);
+            }
+            struct stat before {};
+            ASSERT_EQ(::lstat(node_path.c_str(), &before), 0);
+
+            EXPECT_FALSE(write_key_file(new_key, key_path).ok());
+
+            struct stat after {};
+            ASSERT_EQ(::lstat(node_path.c_str(), &after), 0);
+            EXPECT_EQ(after.st_ino, before.st_ino);
+            EXPECT_EQ(after.st_mode, before.st_mode);
+            EXPECT_EQ(after.st_rdev, before.st_rdev);
+            EXPECT_EQ(fs::is_symlink(key_path), behind_a_link);
+            fs::remove(key_path);
+            fs::remove(node_path);
+            EXPECT_TRUE(fs::is_empty(dir)) << "no temporary file is left behind";
+        }
+    }
+}
+
+// Exit codes of the ordinary user's check below.
+enum ReadOnlyCheck { passed = 0, setup_failed = 1, was_written = 2, was_changed = 3 };
+
+TEST_F(KeyFileTest, AKeyFileTheUserMayNotWriteStaysAsItIs) {
+    // Root may write every file, so the rule is checked as an ordinary user, in a folder that
+    // user owns. The user made one key file read-only; the other belongs to someone else.
+    ASSERT_TRUE(test_support::hand_over(dir.string()));
+    struct Case {
+        const char* name;
+        fs::perms mode;
+        bool given_away; // owned by root, when the test runs as root
+    };
+    const Case cases[] = {
+        {"made read-only by its owner", fs::perms::owner_read, false},
+        {"another user's, readable by all",
+         fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read |
+             fs::perms::others_read,
+         true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        if (c.given_away && ::geteuid() != 0) {
+            continue; // an ordinary user can't make a file that belongs to someone else
+        }
+        const fs::path path = key_path;
+        const fs::path folder = dir;
+        const bool given_away = c.given_away;
+        const fs::perms mode = c.mode;
+        if (given_away) {
+            write_file(path, old_key);
+            fs::permissions(path, mode);
+        }
+        const auto run = test_support::run_as_ordinary_user([&]() -> int {
+            if (!given_away) {
+                std::ofstream(path, std::ios::binary) << old_key;
+                std::error_code error;
+                fs::permissions(path, mode, error);
+                if (error) {
+                    return setup_failed;
+                }
+            }
+            struct stat before {};
+            if (::stat(path.c_str(), &before) != 0) {
+                return setup_failed;
+            }
+            if (write_key_file(new_key, path).ok()) {
+                return was_written;
+            }
+            struct stat after {};
+            if (::stat(path.c_str(), &after) != 0 || after.st_ino != before.st_ino ||
+                after.st_mode != before.st_mode || read_file(path) != old_key ||
+                names_in(folder) != std::set<std::string>{"crypter.key"}) {
+                return was_changed;
+            }
+            return passed;
+        });
+        ASSERT_TRUE(run.ran) << run.problem;
+        EXPECT_EQ(run.exit_code, passed);
+        fs::remove(path);
     }
 }
 

@@ -7,7 +7,10 @@
 #include <QMetaType>
 #include <QString>
 #include <deque>
+#include <new>
 #include <optional>
+#include <stdexcept>
+#include <utility>
 #include <vector>
 
 enum class DialogKind { information, warning, error };
@@ -37,6 +40,7 @@ public:
         record(DialogKind::error, title, text);
     }
     std::optional<QString> ask_word(const QString& title, const QString& label) override {
+        throw_if_asked();
         prompts.push_back({title, label});
         if (answers.empty() || answers.front().cancel) {
             if (!answers.empty()) {
@@ -58,8 +62,23 @@ public:
     };
     std::deque<Answer> answers;
 
+    // What the next message or prompt throws instead of showing, as a toolkit call that runs
+    // out of memory would: nothing, std::bad_alloc, or some other exception.
+    enum class Fault { none, out_of_memory, other };
+    Fault next_fault = Fault::none;
+
 private:
+    void throw_if_asked() {
+        const Fault fault = std::exchange(next_fault, Fault::none);
+        if (fault == Fault::out_of_memory) {
+            throw std::bad_alloc();
+        }
+        if (fault == Fault::other) {
+            throw std::runtime_error("a fault for the test");
+        }
+    }
     void record(DialogKind kind, const QString& title, const QString& text) {
+        throw_if_asked();
         shown.push_back({kind, title, text, QApplication::overrideCursor() != nullptr});
     }
 };

@@ -34,7 +34,8 @@ const QString complete_text = QStringLiteral(
     "text!");
 const QString not_saved_text = QStringLiteral(
     "Can't write the key file crypter.key in this folder!\nYour old key file, if any, is "
-    "unchanged.\nCheck that the folder is writable, then try that again.");
+    "unchanged.\nCheck that the folder is writable and that crypter.key, if there, is a file "
+    "you may write, then try that again.");
 
 } // namespace
 

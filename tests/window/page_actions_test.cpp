@@ -7,6 +7,7 @@
 #include <QDir>
 #include <QFile>
 #include <QGuiApplication>
+#include <QMimeData>
 #include <QTabWidget>
 #include <QTest>
 
@@ -65,10 +66,20 @@ const QString not_text_text =
     QStringLiteral("The token is valid, but what it holds is not text (it isn't UTF-8).\nIt was "
                    "made by another program and can't be shown here.");
 
+// The token of plaintext under key_text, made by the codec directly. Where it can't be made,
+// the current test fails and the empty text given back fails the test's own checks too.
 QString token_of(const QByteArray& key_text, const QByteArray& plaintext) {
     const auto key = sealwright::parse_key(std::string_view(key_text.data(), key_text.size()));
+    if (!key) {
+        QTest::qFail("the test's key text is not a key", __FILE__, __LINE__);
+        return {};
+    }
     const auto token = sealwright::fernet_encrypt(
         *key, sealwright::as_bytes(std::string_view(plaintext.data(), plaintext.size())));
+    if (!token) {
+        QTest::qFail("the codec made no token", __FILE__, __LINE__);
+        return {};
+    }
     return QString::fromLatin1(token->data(), qsizetype(token->size()));
 }
 
@@ -89,6 +100,8 @@ void PageActionsTest::round_trip_through_both_pages_data() {
     QTest::newRow("tabs and quotes") << QStringLiteral("\t\"quoted\" and 'single'\t");
     // A one-line field shows a line break as a blank but keeps it in its text.
     QTest::newRow("pasted line breaks") << QStringLiteral("first line\nsecond line\r\n");
+    // A decoder drops a leading byte order mark unless told to keep it; it is part of the text.
+    QTest::newRow("leading byte order mark") << QChar(0xFEFF) + QStringLiteral("after the mark");
 }
 
 void PageActionsTest::round_trip_through_both_pages() {
@@ -351,20 +364,34 @@ void PageActionsTest::failed_encrypt_keeps_the_earlier_token() {
 void PageActionsTest::copy_puts_the_whole_result_on_the_clipboard_data() {
     QTest::addColumn<QString>("button");
     QTest::addColumn<QString>("output");
+    // A decrypted text is marked so that clipboard managers keep no history of it; a token is
+    // made to be passed on and goes as plain text alone.
+    QTest::addColumn<bool>("marked_secret");
     QTest::newRow("Decrypt page") << "copy_decoded_clipboard_btn"
-                                  << "decrypt_output_txt";
+                                  << "decrypt_output_txt" << true;
     QTest::newRow("Encrypt page") << "copy_encoded_clipboard_btn"
-                                  << "encrypt_output_txt";
+                                  << "encrypt_output_txt" << false;
 }
 
 void PageActionsTest::copy_puts_the_whole_result_on_the_clipboard() {
     QFETCH(QString, button);
     QFETCH(QString, output);
+    QFETCH(bool, marked_secret);
     QClipboard* clipboard = QGuiApplication::clipboard();
+    const QString secret_mark = QStringLiteral("x-kde-passwordManagerHint");
+    const auto check_formats = [&](const QString& text) {
+        const QMimeData* data = clipboard->mimeData();
+        QVERIFY(data != nullptr);
+        QVERIFY(data->hasText());
+        QCOMPARE(data->text(), text);
+        QCOMPARE(data->hasFormat(secret_mark), marked_secret);
+        QCOMPARE(data->data(secret_mark), marked_secret ? QByteArray("secret") : QByteArray());
+    };
 
     // An empty, still disabled result field gives an empty clipboard.
     press(qPrintable(button));
     QCOMPARE(clipboard->text(), QString());
+    check_formats(QString());
     QVERIFY(!field(qPrintable(output))->isEnabled());
 
     // A result far wider than the field goes on the clipboard whole.
@@ -372,6 +399,7 @@ void PageActionsTest::copy_puts_the_whole_result_on_the_clipboard() {
     field(qPrintable(output))->setText(wide);
     press(qPrintable(button));
     QCOMPARE(clipboard->text(), wide);
+    check_formats(wide);
     QVERIFY(dialogs_->shown.empty());
 }
 
@@ -418,6 +446,16 @@ void PageActionsTest::long_text_round_trip() {
     const sealwright::PageFields& encrypt = window_->encrypt_page();
     const sealwright::PageFields& decrypt = window_->decrypt_page();
 
+    // A long text takes a visible moment: the wait cursor is up while the result is put in
+    // place, and gone again afterwards.
+    std::vector<bool> waiting_when_shown;
+    for (const QLineEdit* output : {encrypt.output, decrypt.output}) {
+        connect(output, &QLineEdit::textChanged, this, [&waiting_when_shown] {
+            waiting_when_shown.push_back(QApplication::overrideCursor() != nullptr &&
+                                         QApplication::overrideCursor()->shape() == Qt::WaitCursor);
+        });
+    }
+
     encrypt.input->setText(text);
     QCOMPARE(encrypt.input->text().size(), text.size());
     press("encrypt_input_btn");
@@ -433,6 +471,20 @@ void PageActionsTest::long_text_round_trip() {
     QCOMPARE(decrypt.output->text(), text);
     press("copy_decoded_clipboard_btn");
     QCOMPARE(QGuiApplication::clipboard()->text(), text);
+    QCOMPARE(waiting_when_shown, (std::vector<bool>{true, true}));
+    QVERIFY(QApplication::overrideCursor() == nullptr);
+
+    // A long token that is rejected: the message never comes under the wait cursor.
+    QString altered = decrypt.input->text();
+    altered[100] = altered[100] == u'A' ? u'B' : u'A';
+    decrypt.input->setText(altered);
+    dialogs_->shown.clear();
+    press("decrypt_input_btn");
+    QCOMPARE(dialogs_->shown.size(), 1u);
+    QCOMPARE(dialogs_->shown[0].title, QStringLiteral("ERROR"));
+    QVERIFY(!dialogs_->shown[0].under_wait_cursor);
+    QVERIFY(QApplication::overrideCursor() == nullptr);
+    QCOMPARE(decrypt.output->text(), text);
 }
 
 SEALWRIGHT_WINDOW_TEST_CLASS(PageActionsTest)

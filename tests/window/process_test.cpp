@@ -1,12 +1,17 @@
 // The built executable: its start-up failures and where it finds its images.
+#include "tests/support/ordinary_user.h"
 #include "tests/window/window_fixture.h"
 
 #include <QDeadlineTimer>
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
 #include <QImage>
 #include <QProcess>
 #include <QTest>
+#include <cstring>
+#include <functional>
+#include <sys/resource.h>
 
 class ProcessTest : public WindowFixture {
     Q_OBJECT
@@ -18,6 +23,7 @@ private slots:
     void start_up_finds_its_images();
     void start_up_without_a_display_data();
     void start_up_without_a_display();
+    void started_program_keeps_its_memory_to_itself();
 };
 
 namespace {
@@ -65,9 +71,16 @@ struct Shown {
     QStringList stderr_lines;
 };
 
+// prepare, when given, sets the process up before it starts; inspect, when given, looks at the
+// running process (by its id) once its frame is there.
 Shown run_until_shown(const QString& program, const QString& working_dir,
-                      const QProcessEnvironment& env, const QString& frame, int wait_ms) {
+                      const QProcessEnvironment& env, const QString& frame, int wait_ms,
+                      const std::function<void(QProcess&)>& prepare = {},
+                      const std::function<void(qint64)>& inspect = {}) {
     QProcess process;
+    if (prepare) {
+        prepare(process);
+    }
     if (!start(process, program, working_dir, env)) {
         return {false, false, {}, {process.errorString()}};
     }
@@ -80,6 +93,9 @@ Shown run_until_shown(const QString& program, const QString& working_dir,
         }
     }
     const bool running_then = process.state() == QProcess::Running;
+    if (running_then && !image.isNull() && inspect) {
+        inspect(process.processId());
+    }
     process.terminate();
     if (!process.waitForFinished(10000)) {
         process.kill();
@@ -231,6 +247,77 @@ void ProcessTest::start_up_without_a_display() {
     QCOMPARE(outcome.exit_status, QProcess::NormalExit);
     QCOMPARE(outcome.exit_code, 1);
     QCOMPARE(outcome.stderr_lines, QStringList{message});
+}
+
+void ProcessTest::started_program_keeps_its_memory_to_itself() {
+    // Started with core files allowed without limit, the program must turn them off (soft and
+    // hard), and mark itself not dumpable, which gives its /proc files, its memory among them,
+    // to root. It runs as an ordinary user, so that the owner tells something; where the tests
+    // run as root, it becomes nobody.
+    copy_executable(work_path(QStringLiteral("bin/sealwright")));
+    copy_images(work_path(QStringLiteral("bin/res")));
+    QVERIFY(QDir().mkpath(QStringLiteral("work")));
+    QProcessEnvironment env = quiet_environment(work_path("scratch"));
+    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("minimal"));
+    env.insert(QStringLiteral("QT_DEBUG_BACKINGSTORE"), QStringLiteral("1"));
+    uid_t user = ::geteuid();
+    gid_t group = ::getegid();
+    if (user == 0) {
+        QVERIFY(test_support::ordinary_user_ids(user, group));
+        QDirIterator files(work_dir_->path(),
+                           QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
+                           QDirIterator::Subdirectories);
+        while (files.hasNext()) {
+            QCOMPARE(::lchown(QFile::encodeName(files.next()).constData(), user, group), 0);
+        }
+        QVERIFY(test_support::hand_over(work_dir_->path().toStdString()));
+    }
+
+    const auto prepare = [user, group](QProcess& process) {
+        process.setChildProcessModifier([user, group] {
+            const rlimit unlimited{RLIM_INFINITY, RLIM_INFINITY};
+            if (::setrlimit(RLIMIT_CORE, &unlimited) != 0) {
+                rlimit allowed{};
+                ::getrlimit(RLIMIT_CORE, &allowed);
+                allowed.rlim_cur = allowed.rlim_max; // as far as an ordinary user may go
+                ::setrlimit(RLIMIT_CORE, &allowed);
+            }
+            if (::geteuid() == 0) {
+                const gid_t groups[] = {group};
+                if (::setgroups(1, groups) != 0 || ::setgid(group) != 0 || ::setuid(user) != 0) {
+                    ::_exit(125);
+                }
+            }
+        });
+    };
+    QStringList core_limits;
+    uint memory_owner = 4711;
+    QString process_user;
+    const auto inspect = [&](qint64 pid) {
+        const QString proc = QStringLiteral("/proc/%1/").arg(pid);
+        for (const QString& line : QString::fromLatin1(read_file(proc + "limits")).split(u'\n')) {
+            if (line.startsWith(QStringLiteral("Max core file size"))) {
+                core_limits = line.mid(int(std::strlen("Max core file size")))
+                                  .split(u' ', Qt::SkipEmptyParts)
+                                  .mid(0, 2);
+            }
+        }
+        memory_owner = QFileInfo(proc + "mem").ownerId();
+        for (const QString& line : QString::fromLatin1(read_file(proc + "status")).split(u'\n')) {
+            if (line.startsWith(QStringLiteral("Uid:"))) {
+                process_user = line.split(u'\t', Qt::SkipEmptyParts).value(1);
+            }
+        }
+    };
+    const Shown shown = run_until_shown(
+        work_path(QStringLiteral("bin/sealwright")), work_path(QStringLiteral("work")), env,
+        work_path(QStringLiteral("work/output0000.png")), 30000, prepare, inspect);
+    const QString err = shown.stderr_lines.join(u'\n');
+    QVERIFY2(shown.shown && shown.running_then, qPrintable(err));
+
+    QCOMPARE(process_user, QString::number(user));
+    QCOMPARE(core_limits, (QStringList{QStringLiteral("0"), QStringLiteral("0")}));
+    QCOMPARE(memory_owner, 0u);
 }
 
 SEALWRIGHT_WINDOW_TEST_CLASS(ProcessTest)

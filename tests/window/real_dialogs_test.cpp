@@ -2,6 +2,7 @@
 #include "tests/window/window_fixture.h"
 
 #include <QAction>
+#include <QClipboard>
 #include <QDialogButtonBox>
 #include <QFile>
 #include <QInputDialog>
@@ -18,31 +19,41 @@ private slots:
     void real_message_boxes();
     void real_word_prompt_makes_the_key();
     void real_word_prompt_cancelled();
+    void real_word_prompt_takes_a_word_of_any_length();
 };
 
 namespace {
 
-// Calls handle with the next modal dialog other than skip, once it is shown. handle must close
-// it. Gives up after 10 s, so that a dialog that never comes can't catch a later one.
-void on_next_modal(std::function<void(QWidget*)> handle, const QWidget* skip = nullptr) {
-    auto* timer = new QTimer(qApp);
-    auto tries = std::make_shared<int>(0);
-    QObject::connect(timer, &QTimer::timeout, qApp, [timer, handle, skip, tries] {
-        QWidget* modal = QApplication::activeModalWidget();
-        if (++*tries > 1000) {
-            timer->deleteLater();
+// Answers the modal dialogs of one test. Its timers go with it, so that a test that ends early
+// (a failed check returns at once) leaves nothing behind to fire into the next test, where the
+// references its handlers hold would be gone. Declare it after what its handlers refer to.
+class ModalAnswers {
+public:
+    // Calls handle with the next modal dialog other than skip, once it is shown. handle must
+    // close it. Gives up after 10 s, so that a dialog that never comes can't catch a later one.
+    void on_next_modal(std::function<void(QWidget*)> handle, const QWidget* skip = nullptr) {
+        auto* timer = new QTimer(&timers_);
+        auto tries = std::make_shared<int>(0);
+        QObject::connect(timer, &QTimer::timeout, timer, [timer, handle, skip, tries] {
+            QWidget* modal = QApplication::activeModalWidget();
+            if (++*tries > 1000) {
+                timer->stop();
+                timer->deleteLater();
+                return;
+            }
+            if (modal == nullptr || modal == skip || !modal->isVisible()) {
+                return;
+            }
             timer->stop();
-            return;
-        }
-        if (modal == nullptr || modal == skip || !modal->isVisible()) {
-            return;
-        }
-        timer->stop();
-        timer->deleteLater();
-        handle(modal);
-    });
-    timer->start(10);
-}
+            timer->deleteLater();
+            handle(modal);
+        });
+        timer->start(10);
+    }
+
+private:
+    QObject timers_; // the parent of every timer, which deletes them with it
+};
 
 struct SeenBox {
     bool seen = false;
@@ -88,7 +99,8 @@ void RealDialogsTest::real_message_boxes() {
     QVERIFY(QTest::qWaitForWindowExposed(window_.get()));
     sealwright::MessageBoxDialogs dialogs(window_.get());
     SeenBox seen;
-    on_next_modal(read_and_press_ok(seen));
+    ModalAnswers answers;
+    answers.on_next_modal(read_and_press_ok(seen));
 
     const QString title = QStringLiteral("A Title");
     const QString text = QStringLiteral("First line..\n\nThird line, <b>not</b> markup");
@@ -125,7 +137,8 @@ void RealDialogsTest::real_word_prompt_makes_the_key() {
         bool has_cancel = false;
     } prompt;
     SeenBox complete;
-    on_next_modal([&](QWidget* modal) {
+    ModalAnswers answers;
+    answers.on_next_modal([&](QWidget* modal) {
         auto* dialog = qobject_cast<QInputDialog*>(modal);
         auto* entry = modal->findChild<QLineEdit*>();
         auto* buttons = modal->findChild<QDialogButtonBox*>();
@@ -140,7 +153,7 @@ void RealDialogsTest::real_word_prompt_makes_the_key() {
         prompt.has_cancel = buttons->button(QDialogButtonBox::Cancel) != nullptr;
         QTest::keyClicks(entry, word);
         prompt.shown_while_typing = entry->displayText();
-        on_next_modal(read_and_press_ok(complete), modal);
+        answers.on_next_modal(read_and_press_ok(complete), modal);
         buttons->button(QDialogButtonBox::Ok)->click();
     });
     window.findChild<QAction*>(QStringLiteral("keygen"))->trigger();
@@ -164,7 +177,8 @@ void RealDialogsTest::real_word_prompt_cancelled() {
     QVERIFY(QTest::qWaitForWindowExposed(&window));
     SeenBox aborted;
     bool prompted = false;
-    on_next_modal([&](QWidget* modal) {
+    ModalAnswers answers;
+    answers.on_next_modal([&](QWidget* modal) {
         auto* buttons = modal->findChild<QDialogButtonBox*>();
         prompted = qobject_cast<QInputDialog*>(modal) != nullptr && buttons != nullptr;
         if (!prompted) {
@@ -172,7 +186,7 @@ void RealDialogsTest::real_word_prompt_cancelled() {
             return;
         }
         QTest::keyClicks(modal->findChild<QLineEdit*>(), QStringLiteral("never used"));
-        on_next_modal(read_and_press_ok(aborted), modal);
+        answers.on_next_modal(read_and_press_ok(aborted), modal);
         buttons->button(QDialogButtonBox::Cancel)->click();
     });
     window.findChild<QAction*>(QStringLiteral("keygen"))->trigger();
@@ -183,6 +197,43 @@ void RealDialogsTest::real_word_prompt_cancelled() {
     QCOMPARE(aborted.text, QStringLiteral("User aborted the keygen."));
     QCOMPARE(aborted.icon, QMessageBox::Warning);
     QVERIFY(!QFile::exists(QStringLiteral("crypter.key")));
+}
+
+void RealDialogsTest::real_word_prompt_takes_a_word_of_any_length() {
+    // Longer than the 32767 characters at which an entry field cuts its text by default: a word
+    // cut short would make the key from another word than the one pasted.
+    QString word;
+    while (word.size() < 40'003) {
+        word += QString::fromUtf8("Wörter %1, ").arg(word.size());
+    }
+    word.truncate(40'003);
+    QGuiApplication::clipboard()->setText(word);
+    sealwright::MainWindow window(test_resources());
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+
+    qsizetype pasted = -1;
+    SeenBox complete;
+    ModalAnswers answers;
+    answers.on_next_modal([&](QWidget* modal) {
+        auto* entry = modal->findChild<QLineEdit*>();
+        auto* buttons = modal->findChild<QDialogButtonBox*>();
+        if (qobject_cast<QInputDialog*>(modal) == nullptr || entry == nullptr ||
+            buttons == nullptr) {
+            modal->close();
+            return;
+        }
+        QTest::keySequence(entry, QKeySequence::Paste);
+        pasted = entry->text().size();
+        answers.on_next_modal(read_and_press_ok(complete), modal);
+        buttons->button(QDialogButtonBox::Ok)->click();
+    });
+    window.findChild<QAction*>(QStringLiteral("keygen"))->trigger();
+
+    QCOMPARE(pasted, 40'003);
+    QVERIFY(complete.seen);
+    QCOMPARE(complete.title, QStringLiteral("Complete!"));
+    QCOMPARE(read_file(QStringLiteral("crypter.key")), key_text_of(word.toUtf8()));
 }
 
 SEALWRIGHT_WINDOW_TEST_CLASS(RealDialogsTest)
