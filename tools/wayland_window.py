@@ -146,8 +146,10 @@ class Trace:
             return list(self.lines)
 
 
-REQUEST = re.compile(r"^\[[\d.]+\]\s+-> (\w+)@(\d+)\.(\w+)\((.*)\)$")
-EVENT = re.compile(r"^\[[\d.]+\]\s+(\w+)@(\d+)\.(\w+)\((.*)\)$")
+# libwayland's trace lines start with a time stamp in milliseconds, padded with blanks to a fixed
+# width ("[ 469645.150]"); requests are marked with "->".
+REQUEST = re.compile(r"^\[\s*[\d.]+\]\s+-> (\w+)@(\d+)\.(\w+)\((.*)\)$")
+EVENT = re.compile(r"^\[\s*[\d.]+\]\s+(\w+)@(\d+)\.(\w+)\((.*)\)$")
 
 
 def toplevel_state(lines):
