@@ -1,13 +1,23 @@
 # Installation and packaging: `cmake --install` lays out a desktop application (program, the
-# window's images, desktop entry, AppStream metainfo, hicolor icons), and CPack turns the same
-# tree into a .deb (`cpack -G DEB` or the `package` target).
+# window's images, desktop entry, AppStream metainfo, hicolor icons, manual page, changelog), and
+# CPack turns the same tree into a .deb (`cpack -G DEB` or the `package` target).
 
 include(GNUInstallDirs)
 
 set(SEALWRIGHT_APP_ID org.tarnvale.Sealwright)
+# AppStream's component id, lower case as AppStream asks; its launchable names the desktop entry.
+set(SEALWRIGHT_COMPONENT_ID org.tarnvale.sealwright)
 set(packaging_dir ${PROJECT_SOURCE_DIR}/packaging)
 
 install(TARGETS sealwright RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+# A stripped install (CPack, or `cmake --install --strip`) also drops the compilers' .comment
+# section, as Debian's dh_strip does: it holds only their version strings.
+install(CODE "
+  if(CMAKE_INSTALL_DO_STRIP)
+    execute_process(COMMAND \"${CMAKE_STRIP}\" --remove-section=.comment
+                    \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/${CMAKE_INSTALL_BINDIR}/sealwright\"
+                    COMMAND_ERROR_IS_FATAL ANY)
+  endif()")
 
 # The program looks for its images in ../share/sealwright/res beside its executable.
 install(FILES ${PROJECT_SOURCE_DIR}/res/icon.ico ${PROJECT_SOURCE_DIR}/res/logo.png
@@ -15,11 +25,44 @@ install(FILES ${PROJECT_SOURCE_DIR}/res/icon.ico ${PROJECT_SOURCE_DIR}/res/logo.
         DESTINATION ${CMAKE_INSTALL_DATADIR}/sealwright/res)
 install(FILES ${packaging_dir}/${SEALWRIGHT_APP_ID}.desktop
         DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
-install(FILES ${packaging_dir}/${SEALWRIGHT_APP_ID}.metainfo.xml
+install(FILES ${packaging_dir}/${SEALWRIGHT_COMPONENT_ID}.metainfo.xml
         DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
 install(DIRECTORY ${packaging_dir}/icons/hicolor DESTINATION ${CMAKE_INSTALL_DATADIR}/icons)
-install(FILES ${PROJECT_SOURCE_DIR}/LICENSE DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/sealwright
-        RENAME copyright)
+install(FILES ${PROJECT_SOURCE_DIR}/LICENSE DESTINATION ${CMAKE_INSTALL_DOCDIR} RENAME copyright)
+
+# The manual page and the Debian changelog, compressed as Debian installs them: gzip -9 for the
+# smallest file, -n for no name or time stamp inside, so that the same source gives the same bytes.
+find_program(SEALWRIGHT_GZIP gzip REQUIRED)
+set(docs_dir ${PROJECT_BINARY_DIR}/docs)
+set(compressed_docs)
+foreach(doc sealwright.1 changelog.Debian)
+  if(doc STREQUAL changelog.Debian)
+    set(source ${packaging_dir}/debian/changelog)
+  else()
+    set(source ${packaging_dir}/${doc})
+  endif()
+  add_custom_command(OUTPUT ${docs_dir}/${doc}.gz
+    COMMAND ${CMAKE_COMMAND} -E make_directory ${docs_dir}
+    COMMAND ${CMAKE_COMMAND} -E copy ${source} ${docs_dir}/${doc}
+    COMMAND ${SEALWRIGHT_GZIP} -9nf ${docs_dir}/${doc}
+    DEPENDS ${source}
+    COMMENT "Compressing ${doc}"
+    VERBATIM)
+  list(APPEND compressed_docs ${docs_dir}/${doc}.gz)
+endforeach()
+add_custom_target(sealwright_docs ALL DEPENDS ${compressed_docs})
+install(FILES ${docs_dir}/sealwright.1.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
+install(FILES ${docs_dir}/changelog.Debian.gz DESTINATION ${CMAKE_INSTALL_DOCDIR})
+
+# The changelog's latest entry must name the version that the package gets.
+file(STRINGS ${packaging_dir}/debian/changelog changelog_head LIMIT_COUNT 1)
+set(debian_release 1)
+set(package_version ${PROJECT_VERSION}-${debian_release})
+if(NOT changelog_head MATCHES "^sealwright \\(${package_version}\\) ")
+  message(FATAL_ERROR "packaging/debian/changelog: the latest entry is not for ${package_version}: "
+                      "${changelog_head}")
+endif()
+set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${packaging_dir}/debian/changelog)
 
 # Debian package.
 set(CPACK_GENERATOR DEB)
@@ -35,9 +78,11 @@ set(CPACK_STRIP_FILES ON)
 set(CPACK_DEBIAN_PACKAGE_MAINTAINER "Tarnvale <sealwright@tarnvale.org>")
 set(CPACK_DEBIAN_PACKAGE_SECTION utils)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
-set(CPACK_DEBIAN_PACKAGE_RELEASE 1)
+set(CPACK_DEBIAN_PACKAGE_RELEASE ${debian_release})
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+# Qt's Wayland plugin: without it, a Wayland desktop runs the program through XWayland.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS qt6-wayland)
 # CPack puts the summary on the first line and indents the text below it.
 set(CPACK_DEBIAN_PACKAGE_DESCRIPTION
     "Sealwright is a small desktop program that seals one line of text into a
@@ -47,5 +92,15 @@ the working directory.")
 set(CPACK_DEBIAN_PACKAGE_CONTROL_EXTRA ${packaging_dir}/debian/postinst
                                        ${packaging_dir}/debian/postrm)
 set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
+
+# Lintian's overrides belong in the package only: CPack runs this script in its staging tree,
+# a plain `cmake --install` does not. file(INSTALL) puts the staging tree (DESTDIR) in front.
+set(lintian_overrides_script ${PROJECT_BINARY_DIR}/packaging/install-lintian-overrides.cmake)
+file(CONFIGURE OUTPUT ${lintian_overrides_script} @ONLY CONTENT [[
+file(INSTALL "@packaging_dir@/debian/lintian-overrides"
+     DESTINATION "@CPACK_PACKAGING_INSTALL_PREFIX@/share/lintian/overrides"
+     RENAME sealwright FILE_PERMISSIONS OWNER_READ OWNER_WRITE GROUP_READ WORLD_READ)
+]])
+set(CPACK_INSTALL_SCRIPTS ${lintian_overrides_script})
 
 include(CPack)
