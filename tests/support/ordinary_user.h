@@ -42,6 +42,14 @@ inline bool hand_over(const std::string& dir) {
     return ordinary_user_ids(uid, gid) && ::chown(dir.c_str(), uid, gid) == 0;
 }
 
+// Makes the calling process (a child about to run a check or exec a program) the user uid in
+// group gid alone. Gives false when the system refuses.
+inline bool become_user(uid_t uid, gid_t gid) {
+    const gid_t groups[] = {gid};
+    return ::setgroups(1, groups) == 0 && ::setgid(gid) == 0 && ::setuid(uid) == 0 &&
+           ::geteuid() == uid;
+}
+
 // Forks, drops to the ordinary user when running as root (an ordinary user stays who it is),
 // runs check and ends the child with its result. check must return 0 for a pass; it runs in
 // the child only, so it must not touch the test framework.
@@ -59,12 +67,8 @@ template <typename Check> OrdinaryUserRun run_as_ordinary_user(Check check) {
         return run;
     }
     if (child == 0) {
-        if (::geteuid() == 0) {
-            const gid_t groups[] = {gid};
-            if (::setgroups(1, groups) != 0 || ::setgid(gid) != 0 || ::setuid(uid) != 0 ||
-                ::geteuid() == 0) {
-                ::_exit(125);
-            }
+        if (::geteuid() == 0 && !become_user(uid, gid)) {
+            ::_exit(125);
         }
         ::_exit(check());
     }

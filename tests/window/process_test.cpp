@@ -282,11 +282,8 @@ void ProcessTest::started_program_keeps_its_memory_to_itself() {
                 allowed.rlim_cur = allowed.rlim_max; // as far as an ordinary user may go
                 ::setrlimit(RLIMIT_CORE, &allowed);
             }
-            if (::geteuid() == 0) {
-                const gid_t groups[] = {group};
-                if (::setgroups(1, groups) != 0 || ::setgid(group) != 0 || ::setuid(user) != 0) {
-                    ::_exit(125);
-                }
+            if (::geteuid() == 0 && !test_support::become_user(user, group)) {
+                ::_exit(125);
             }
         });
     };
