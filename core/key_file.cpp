@@ -55,6 +55,24 @@ private:
     return true;
 }
 
+// Whether the symbolic link at link may be followed to write a key. In a folder that everyone
+// may write to and that keeps its entries to their owners (the sticky bit, as on /tmp), a link
+// that neither this user nor the folder's owner made may have been planted by another user to
+// have the key written over one of this user's files. The kernel refuses to follow such links
+// in open (protected_symlinks); the links here are read one by one, so the rule is kept here.
+[[nodiscard]] bool may_follow(const fs::path& link) {
+    struct stat link_info {};
+    struct stat folder_info {};
+    const fs::path folder = link.parent_path().empty() ? fs::path(".") : link.parent_path();
+    if (::lstat(link.c_str(), &link_info) != 0 || ::stat(folder.c_str(), &folder_info) != 0) {
+        return false;
+    }
+    const bool shared_sticky_folder =
+        (folder_info.st_mode & S_ISVTX) != 0 && (folder_info.st_mode & S_IWOTH) != 0;
+    return !shared_sticky_folder || link_info.st_uid == ::geteuid() ||
+           link_info.st_uid == folder_info.st_uid;
+}
+
 // The file that path finally names, following every symbolic link on the way, also one whose
 // target does not exist yet. Replacing this file keeps the links in place.
 [[nodiscard]] bool resolve_links(fs::path& path) {
@@ -63,6 +81,9 @@ private:
         std::error_code error;
         if (!fs::is_symlink(fs::symlink_status(path, error))) {
             return !error || error == std::errc::no_such_file_or_directory;
+        }
+        if (!may_follow(path)) {
+            return false;
         }
         fs::path target = fs::read_symlink(path, error);
         if (error) {
@@ -82,7 +103,8 @@ private:
     if (::lstat(target.c_str(), &info) != 0) {
         return errno == ENOENT;
     }
-    return S_ISREG(info.st_mode) && ::faccessat(AT_FDCWD, target.c_str(), W_OK, AT_EACCESS) == 0;
+    // The program runs with its real user and group, so access() asks about the right ones.
+    return S_ISREG(info.st_mode) && ::access(target.c_str(), W_OK) == 0;
 }
 
 // Flushes a directory's entries to disk, so that a rename in it survives a power cut.

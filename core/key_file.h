@@ -38,7 +38,8 @@ struct KeyFileUnwritable {};
 [[nodiscard]] Result<SecretBytes, DeriveFailed> derive_key(std::string_view word_utf8);
 
 // Replaces the key file atomically with key_text. The file is owner-only from the moment it
-// exists. Where path is a symbolic link, the file it points to is replaced. Only a regular file
+// exists. Where path is a symbolic link, the file it points to is replaced, unless the link lies
+// in a shared sticky folder (such as /tmp) and was made by another user. Only a regular file
 // that this process may write is replaced: a device, FIFO, socket or directory in its place,
 // or a key file made read-only, is left as it is.
 [[nodiscard]] Result<void, KeyFileUnwritable>

@@ -8,12 +8,11 @@ void show_action_failed(Dialogs& dialogs, bool out_of_memory) noexcept {
     try {
         if (out_of_memory) {
             dialogs.error(QStringLiteral("Out of Memory"),
-                          QStringLiteral("There isn't enough memory to finish that.\nNothing was "
-                                         "changed. Close other programs, then try that again."));
+                          QStringLiteral("There isn't enough memory to finish that.\nClose other "
+                                         "programs, then try that again."));
         } else {
             dialogs.error(QStringLiteral("Unexpected Error"),
-                          QStringLiteral("That could not be finished.\nNothing was changed. "
-                                         "Please try that again."));
+                          QStringLiteral("That could not be finished.\nPlease try that again."));
         }
     } catch (...) {
         // Not even the message could be shown; the window goes on as it was.

@@ -14,7 +14,9 @@ void show_action_failed(Dialogs& dialogs, bool out_of_memory) noexcept;
 // Runs action. The toolkit's event loop can't carry an exception, so one that comes out of an
 // action (in practice, memory running out) is answered here with an error message, and the
 // window goes on. Every action changes the key file only in one final rename and the fields
-// only once its result is made, so an action stopped midway has changed nothing.
+// only once its result is made, so an action stopped before that has changed nothing. The
+// message makes no promise about it: a failure while a success is reported comes after the
+// change.
 template <typename Action> void run_action(Dialogs& dialogs, Action&& action) noexcept {
     try {
         action();

@@ -327,10 +327,13 @@ bool make_fifo(const fs::path& path) {
 }
 
 bool make_socket(const fs::path& path) {
-    const int fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
     sockaddr_un address{};
     address.sun_family = AF_UNIX;
-    if (fd < 0 || path.string().size() >= sizeof address.sun_path) {
+    if (path.string().size() >= sizeof address.sun_path) {
+        return false;
+    }
+    const int fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
+    if (fd < 0) {
         return false;
     }
     path.string().copy(address.sun_path, sizeof address.sun_path - 1);
@@ -364,7 +367,10 @@ TEST_F(KeyFileTest, WriteLeavesAnythingButARegularFileAlone) {
                 continue; // only root may make device nodes
             }
             const fs::path node_path = behind_a_link ? dir / "node" : key_path;
-            ASSERT_TRUE(node.make(node_path));
+            if (!node.make(node_path) && node.needs_root && errno == EPERM) {
+                continue; // a container's root may be denied device nodes
+            }
+            ASSERT_TRUE(fs::exists(fs::symlink_status(node_path)));
             if (behind_a_link) {
                 fs::create_symlink("node", key_path);
             }
@@ -446,6 +452,38 @@ TEST_F(KeyFileTest, AKeyFileTheUserMayNotWriteStaysAsItIs) {
         EXPECT_EQ(run.exit_code, passed);
         fs::remove(path);
     }
+}
+
+TEST_F(KeyFileTest, ALinkPlantedByAnotherUserInASharedStickyFolderIsNotFollowed) {
+    // A folder like /tmp: everyone may write, and the sticky bit keeps entries to their owners.
+    // Another user's link there could point at any of this user's files.
+    if (::geteuid() != 0) {
+        GTEST_SKIP() << "only root can make a link that belongs to another user";
+    }
+    uid_t other = 0;
+    gid_t other_group = 0;
+    ASSERT_TRUE(test_support::ordinary_user_ids(other, other_group));
+    const fs::path shared = dir / "shared";
+    fs::create_directory(shared);
+    fs::permissions(shared, fs::perms::all | fs::perms::sticky_bit);
+    write_file(dir / "victim", "this user's own file");
+    fs::create_symlink(dir / "victim", shared / "crypter.key");
+
+    // The folder's owner (root here) may link, as this user may.
+    ASSERT_TRUE(write_key_file(new_key, shared / "crypter.key").ok());
+    EXPECT_EQ(read_file(dir / "victim"), new_key);
+
+    write_file(dir / "victim", "this user's own file");
+    ASSERT_EQ(::lchown((shared / "crypter.key").c_str(), other, other_group), 0);
+    EXPECT_FALSE(write_key_file(new_key, shared / "crypter.key").ok());
+    EXPECT_EQ(read_file(dir / "victim"), "this user's own file");
+    EXPECT_TRUE(fs::is_symlink(shared / "crypter.key"));
+    EXPECT_EQ(names_in(shared), std::set<std::string>{"crypter.key"});
+
+    // Without the sticky bit the folder's owner takes no such care, and the link is followed.
+    fs::permissions(shared, fs::perms::all);
+    EXPECT_TRUE(write_key_file(new_key, shared / "crypter.key").ok());
+    EXPECT_EQ(read_file(dir / "victim"), new_key);
 }
 
 // Changes the working directory for the scope of one test.

@@ -53,7 +53,7 @@ void ActionFailureTest::a_failing_action_is_answered_and_changes_nothing() {
     QCOMPARE(dialogs_->shown.size(), 1u);
     QCOMPARE(dialogs_->shown[0].kind, DialogKind::error);
     QCOMPARE(dialogs_->shown[0].title, title);
-    QVERIFY(dialogs_->shown[0].text.contains(QStringLiteral("Nothing was changed.")));
+    QVERIFY(dialogs_->shown[0].text.endsWith(QStringLiteral("try that again.")));
     QVERIFY(!dialogs_->shown[0].under_wait_cursor);
     QVERIFY(QApplication::overrideCursor() == nullptr);
     QCOMPARE(

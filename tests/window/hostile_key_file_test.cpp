@@ -127,8 +127,12 @@ void HostileKeyFileTest::hostile_key_files() {
             QSKIP("only root may make a device node");
         }
         node_path = work_path(QStringLiteral("device"));
-        QCOMPARE(::mknod(QFile::encodeName(node_path).constData(), S_IFCHR | 0666, makedev(1, 3)),
-                 0);
+        if (::mknod(QFile::encodeName(node_path).constData(), S_IFCHR | 0666, makedev(1, 3)) != 0) {
+            if (errno == EPERM) {
+                QSKIP("this root may not make device nodes (a container)");
+            }
+            QFAIL("no device node could be made");
+        }
         QVERIFY(QFile::link(QStringLiteral("device"), key_file));
         break;
     case Hostile::fifo:
@@ -178,7 +182,14 @@ void HostileKeyFileTest::hostile_key_files() {
         QCOMPARE(::pipe2(channel, O_CLOEXEC), 0);
         const auto run = test_support::run_as_ordinary_user([&]() -> int {
             act();
-            const QByteArray seen = titles_of(dialogs_->shown);
+            QByteArray seen = titles_of(dialogs_->shown);
+            if (QApplication::overrideCursor() != nullptr) {
+                seen += "(the wait cursor is still on)\n";
+            }
+            if (window_->encrypt_page().output->isEnabled() ||
+                window_->decrypt_page().output->isEnabled()) {
+                seen += "(a result field changed)\n";
+            }
             return ::write(channel[1], seen.constData(), size_t(seen.size())) == seen.size() ? 0
                                                                                              : 1;
         });

@@ -260,6 +260,11 @@ void ProcessTest::started_program_keeps_its_memory_to_itself() {
     QProcessEnvironment env = quiet_environment(work_path("scratch"));
     env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("minimal"));
     env.insert(QStringLiteral("QT_DEBUG_BACKINGSTORE"), QStringLiteral("1"));
+    rlimit inherited{};
+    QCOMPARE(::getrlimit(RLIMIT_CORE, &inherited), 0);
+    if (::geteuid() != 0 && inherited.rlim_max == 0) {
+        QSKIP("core files are off for this user already, so their limit would prove nothing");
+    }
     uid_t user = ::geteuid();
     gid_t group = ::getegid();
     if (user == 0) {
