@@ -3,7 +3,6 @@
 
 #include "window/dialogs.h"
 
-#include <exception>
 #include <new>
 
 namespace sealwright {

@@ -416,41 +416,37 @@ TEST_F(KeyFileTest, AKeyFileTheUserMayNotWriteStaysAsItIs) {
         if (c.given_away && ::geteuid() != 0) {
             continue; // an ordinary user can't make a file that belongs to someone else
         }
-        const fs::path path = key_path;
-        const fs::path folder = dir;
-        const bool given_away = c.given_away;
-        const fs::perms mode = c.mode;
-        if (given_away) {
-            write_file(path, old_key);
-            fs::permissions(path, mode);
+        if (c.given_away) {
+            write_file(key_path, old_key);
+            fs::permissions(key_path, c.mode);
         }
         const auto run = test_support::run_as_ordinary_user([&]() -> int {
-            if (!given_away) {
-                std::ofstream(path, std::ios::binary) << old_key;
+            if (!c.given_away) {
+                std::ofstream(key_path, std::ios::binary) << old_key;
                 std::error_code error;
-                fs::permissions(path, mode, error);
+                fs::permissions(key_path, c.mode, error);
                 if (error) {
                     return setup_failed;
                 }
             }
             struct stat before {};
-            if (::stat(path.c_str(), &before) != 0) {
+            if (::stat(key_path.c_str(), &before) != 0) {
                 return setup_failed;
             }
-            if (write_key_file(new_key, path).ok()) {
+            if (write_key_file(new_key, key_path).ok()) {
                 return was_written;
             }
             struct stat after {};
-            if (::stat(path.c_str(), &after) != 0 || after.st_ino != before.st_ino ||
-                after.st_mode != before.st_mode || read_file(path) != old_key ||
-                names_in(folder) != std::set<std::string>{"crypter.key"}) {
+            if (::stat(key_path.c_str(), &after) != 0 || after.st_ino != before.st_ino ||
+                after.st_mode != before.st_mode || read_file(key_path) != old_key ||
+                names_in(dir) != std::set<std::string>{"crypter.key"}) {
                 return was_changed;
             }
             return passed;
         });
         ASSERT_TRUE(run.ran) << run.problem;
         EXPECT_EQ(run.exit_code, passed);
-        fs::remove(path);
+        fs::remove(key_path);
     }
 }
 

@@ -7,7 +7,6 @@
 #include <grp.h>
 #include <pwd.h>
 #include <string>
-#include <sys/stat.h>
 #include <sys/types.h>
 #include <sys/wait.h>
 #include <unistd.h>
