@@ -5,7 +5,7 @@ set -euo pipefail
 here=$PWD
 cd "$(dirname "$0")/.."
 
-tools/install-deps
+tools/install-deps run
 build=$(realpath -m "${SEALWRIGHT_BUILD_DIR:-build}")
 cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
 cmake --build "$build" -j"$(nproc)" --target sealwright

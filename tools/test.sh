@@ -3,7 +3,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-tools/install-deps
+tools/install-deps test
 build=${SEALWRIGHT_BUILD_DIR:-build}
 werror=OFF
 if [ "${CI:-}" = true ]; then werror=ON; fi
