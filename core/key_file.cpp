@@ -61,8 +61,8 @@ private:
 // have the key written over one of this user's files. The kernel refuses to follow such links
 // in open (protected_symlinks); the links here are read one by one, so the rule is kept here.
 [[nodiscard]] bool may_follow(const fs::path& link) {
-    struct stat link_info {};
-    struct stat folder_info {};
+    struct stat link_info = {};
+    struct stat folder_info = {};
     const fs::path folder = link.parent_path().empty() ? fs::path(".") : link.parent_path();
     if (::lstat(link.c_str(), &link_info) != 0 || ::stat(folder.c_str(), &folder_info) != 0) {
         return false;
@@ -99,7 +99,7 @@ private:
 // place would fail on a file without write permission, and would write into a device or FIFO;
 // the rename would quietly take either away. Neither may happen to what the user put there.
 [[nodiscard]] bool may_replace(const fs::path& target) {
-    struct stat info {};
+    struct stat info = {};
     if (::lstat(target.c_str(), &info) != 0) {
         return errno == ENOENT;
     }
@@ -168,7 +168,7 @@ Result<SecretBytes, KeyFileReadFailure> read_key_file(const fs::path& path) {
     if (!file.valid()) {
         return KeyFileReadFailure::unreadable;
     }
-    struct stat info {};
+    struct stat info = {};
     if (::fstat(file.get(), &info) != 0 || !S_ISREG(info.st_mode)) {
         return KeyFileReadFailure::unreadable;
     }

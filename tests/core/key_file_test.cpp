@@ -374,12 +374,12 @@ TEST_F(KeyFileTest, WriteLeavesAnythingButARegularFileAlone) {
             if (behind_a_link) {
                 fs::create_symlink("node", key_path);
             }
-            struct stat before {};
+            struct stat before = {};
             ASSERT_EQ(::lstat(node_path.c_str(), &before), 0);
 
             EXPECT_FALSE(write_key_file(new_key, key_path).ok());
 
-            struct stat after {};
+            struct stat after = {};
             ASSERT_EQ(::lstat(node_path.c_str(), &after), 0);
             EXPECT_EQ(after.st_ino, before.st_ino);
             EXPECT_EQ(after.st_mode, before.st_mode);
@@ -429,14 +429,14 @@ TEST_F(KeyFileTest, AKeyFileTheUserMayNotWriteStaysAsItIs) {
                     return setup_failed;
                 }
             }
-            struct stat before {};
+            struct stat before = {};
             if (::stat(key_path.c_str(), &before) != 0) {
                 return setup_failed;
             }
             if (write_key_file(new_key, key_path).ok()) {
                 return was_written;
             }
-            struct stat after {};
+            struct stat after = {};
             if (::stat(key_path.c_str(), &after) != 0 || after.st_ino != before.st_ino ||
                 after.st_mode != before.st_mode || read_file(key_path) != old_key ||
                 names_in(dir) != std::set<std::string>{"crypter.key"}) {
