@@ -94,7 +94,8 @@ validate_metainfo() {
 # From devscripts 2.25 on, hardening-check also asks for AArch64's branch protection (BTI and
 # PAC), which no other processor has; older releases don't know the option that skips it.
 hardening_options=(--nocfprotection)
-if [ "$(uname -m)" != aarch64 ] && hardening-check --help 2>&1 | grep -q -- --nobranchprotection; then
+if [ "$(uname -m)" != aarch64 ] &&
+  grep -q -- --nobranchprotection <<<"$(hardening-check --help 2>&1 || true)"; then
   hardening_options+=(--nobranchprotection)
 fi
 check_hardening() {
