@@ -6,13 +6,16 @@
 #include "window/page_actions.h"
 #include "window/resources.h"
 
+#include <QCoreApplication>
+#include <QImage>
 #include <QMainWindow>
-#include <QPixmap>
 #include <memory>
 
 namespace sealwright {
 
 class MainWindow final : public QMainWindow {
+    Q_DECLARE_TR_FUNCTIONS(MainWindow)
+
 public:
     // Builds the whole window from the loaded images. Messages and prompts go to dialogs, or
     // to real message boxes over this window when dialogs is null.
@@ -34,8 +37,10 @@ private:
     }
 
     std::unique_ptr<Dialogs> dialogs_;
-    QPixmap logo_fit_;
-    QPixmap icon_fit_;
+    QImage logo_;
+    QImage logo_fit_;
+    QImage icon_img_;
+    QImage icon_fit_;
     PageFields decrypt_page_{};
     PageFields encrypt_page_{};
 };

@@ -7,6 +7,7 @@
 #include "window/wait_cursor.h"
 
 #include <QClipboard>
+#include <QCoreApplication>
 #include <QGuiApplication>
 #include <QLineEdit>
 #include <QMimeData>
@@ -18,25 +19,30 @@ namespace sealwright {
 
 namespace {
 
+// The context in which the texts of the page actions are translated.
+struct PageActions {
+    Q_DECLARE_TR_FUNCTIONS(PageActions)
+};
+
 std::string_view view_of(const QByteArray& bytes) {
     return {bytes.constData(), static_cast<std::size_t>(bytes.size())};
 }
 
 void show_missing_key_file(Dialogs& dialogs) {
-    dialogs.warning(QStringLiteral("Missing KeyFile"),
-                    QStringLiteral("Can't find any encryption keys!\nYou need to generate a KEY "
+    dialogs.warning(PageActions::tr("Missing KeyFile"),
+                    PageActions::tr("Can't find any encryption keys!\nYou need to generate a KEY "
                                    "first in File Menu.."));
 }
 
 void show_unreadable_key_file(Dialogs& dialogs) {
-    dialogs.error(QStringLiteral("Unreadable KeyFile"),
-                  QStringLiteral("Can't read the key file crypter.key!\nCheck that it is a "
+    dialogs.error(PageActions::tr("Unreadable KeyFile"),
+                  PageActions::tr("Can't read the key file crypter.key!\nCheck that it is a "
                                  "readable file, then try that again."));
 }
 
 void show_rejected_key(Dialogs& dialogs) {
-    dialogs.error(QStringLiteral("Invalid KeyFile"),
-                  QStringLiteral("The key file crypter.key doesn't hold a valid key!\nGenerate "
+    dialogs.error(PageActions::tr("Invalid KeyFile"),
+                  PageActions::tr("The key file crypter.key doesn't hold a valid key!\nGenerate "
                                  "the KEY again from your personal word in File Menu.."));
 }
 
@@ -72,7 +78,7 @@ std::optional<FernetKey> key_for_input(Dialogs& dialogs, const QString& input,
         return std::nullopt;
     }
     if (input.isEmpty()) {
-        dialogs.error(QStringLiteral("Error"), empty_input_message);
+        dialogs.error(PageActions::tr("Error"), empty_input_message);
         return std::nullopt;
     }
     auto key = parse_key(as_view(*key_text));
@@ -125,7 +131,7 @@ void encrypter(Dialogs& dialogs, const PageFields& page) {
     const QString text = page.input->text();
     const auto key = key_for_input(
         dialogs, text,
-        QStringLiteral("I would need at least something to encrypt..\nPlease try that again."));
+        PageActions::tr("I would need at least something to encrypt..\nPlease try that again."));
     if (!key) {
         return;
     }
@@ -134,8 +140,8 @@ void encrypter(Dialogs& dialogs, const PageFields& page) {
     const auto token = fernet_encrypt(*key, as_bytes(view_of(plaintext)));
     if (!token) {
         wait.reset(); // no message under a wait cursor
-        dialogs.error(QStringLiteral("Encryption Error"),
-                      QStringLiteral("Unable to EnCrypt the text: the system's secure random "
+        dialogs.error(PageActions::tr("Encryption Error"),
+                      PageActions::tr("Unable to EnCrypt the text: the system's secure random "
                                      "source or its cipher failed.\nNothing was changed. Please "
                                      "try that again."));
         return;
@@ -146,7 +152,7 @@ void encrypter(Dialogs& dialogs, const PageFields& page) {
 void decrypter(Dialogs& dialogs, const PageFields& page) {
     const QString text = page.input->text();
     const auto key = key_for_input(dialogs, text,
-                                   QStringLiteral("I would need at least something to be able to "
+                                   PageActions::tr("I would need at least something to be able to "
                                                   "decrypt..\nPlease try that again."));
     if (!key) {
         return;
@@ -156,8 +162,8 @@ void decrypter(Dialogs& dialogs, const PageFields& page) {
     const auto plaintext = fernet_decrypt(*key, view_of(token));
     if (!plaintext) {
         wait.reset(); // no message under a wait cursor
-        dialogs.error(QStringLiteral("ERROR"),
-                      QStringLiteral("Decryption Error!!\n\nUnable to DeCrypt the input with the "
+        dialogs.error(PageActions::tr("ERROR"),
+                      PageActions::tr("Decryption Error!!\n\nUnable to DeCrypt the input with the "
                                      "secret key stored in crypter.key\n\nThe current KEY does "
                                      "not match.."));
         return;
@@ -165,8 +171,8 @@ void decrypter(Dialogs& dialogs, const PageFields& page) {
     const auto decoded = decode_utf8(*plaintext);
     if (!decoded) {
         wait.reset();
-        dialogs.error(QStringLiteral("Not a Text"),
-                      QStringLiteral("The token is valid, but what it holds is not text (it "
+        dialogs.error(PageActions::tr("Not a Text"),
+                      PageActions::tr("The token is valid, but what it holds is not text (it "
                                      "isn't UTF-8).\nIt was made by another program and can't "
                                      "be shown here."));
         return;
