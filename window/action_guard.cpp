@@ -19,7 +19,7 @@ void show_action_failed(Dialogs& dialogs, bool out_of_memory) noexcept {
         if (out_of_memory) {
             dialogs.error(ActionGuard::tr("Out of Memory"),
                           ActionGuard::tr("There isn't enough memory to finish that.\nClose other "
-                                         "programs, then try that again."));
+                                          "programs, then try that again."));
         } else {
             dialogs.error(ActionGuard::tr("Unexpected Error"),
                           ActionGuard::tr("That could not be finished.\nPlease try that again."));

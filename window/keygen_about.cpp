@@ -65,15 +65,15 @@ void keygen(Dialogs& dialogs) {
     case KeygenOutcome::derive_failed:
         dialogs.error(KeygenAbout::tr("Keygen Error"),
                       KeygenAbout::tr("Unable to make a key out of the word.\nYour key file is "
-                                     "unchanged. Please try that again."));
+                                      "unchanged. Please try that again."));
         return;
     case KeygenOutcome::write_failed:
-        dialogs.error(
-            KeygenAbout::tr("KeyFile Not Saved"),
-            KeygenAbout::tr("Can't write the key file crypter.key in this folder!\n"
-                           "Your old key file, if any, is unchanged.\n"
-                           "Check that the folder is writable and that crypter.key, if there, is a "
-                           "file you may write, then try that again."));
+        dialogs.error(KeygenAbout::tr("KeyFile Not Saved"),
+                      KeygenAbout::tr(
+                          "Can't write the key file crypter.key in this folder!\n"
+                          "Your old key file, if any, is unchanged.\n"
+                          "Check that the folder is writable and that crypter.key, if there, is a "
+                          "file you may write, then try that again."));
         return;
     }
 }

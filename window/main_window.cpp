@@ -264,8 +264,8 @@ QWidget* MainWindow::build_bottom_strip() {
     auto* exit = make_button("btnExit", tr("Exit"));
     wire(exit, &QPushButton::clicked, [this] { quit(*this); });
     //: %1 is the program's name, %2 its version.
-    auto* name = make_label("lbl", tr("%1\nVersion %2").arg(app_name, app_version),
-                            button_point_size);
+    auto* name =
+        make_label("lbl", tr("%1\nVersion %2").arg(app_name, app_version), button_point_size);
     auto* logo = new SharpImageLabel(logo_, logo_fit_);
     logo->setObjectName(QStringLiteral("logo_lbl"));
     logo->setAccessibleName(tr("Sealwright logo: an envelope closed with a red wax seal"));

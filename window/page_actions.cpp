@@ -31,19 +31,19 @@ std::string_view view_of(const QByteArray& bytes) {
 void show_missing_key_file(Dialogs& dialogs) {
     dialogs.warning(PageActions::tr("Missing KeyFile"),
                     PageActions::tr("Can't find any encryption keys!\nYou need to generate a KEY "
-                                   "first in File Menu.."));
+                                    "first in File Menu.."));
 }
 
 void show_unreadable_key_file(Dialogs& dialogs) {
     dialogs.error(PageActions::tr("Unreadable KeyFile"),
                   PageActions::tr("Can't read the key file crypter.key!\nCheck that it is a "
-                                 "readable file, then try that again."));
+                                  "readable file, then try that again."));
 }
 
 void show_rejected_key(Dialogs& dialogs) {
     dialogs.error(PageActions::tr("Invalid KeyFile"),
                   PageActions::tr("The key file crypter.key doesn't hold a valid key!\nGenerate "
-                                 "the KEY again from your personal word in File Menu.."));
+                                  "the KEY again from your personal word in File Menu.."));
 }
 
 // Replaces the result field's whole text, showing it from its start, and leaves the field
@@ -142,8 +142,8 @@ void encrypter(Dialogs& dialogs, const PageFields& page) {
         wait.reset(); // no message under a wait cursor
         dialogs.error(PageActions::tr("Encryption Error"),
                       PageActions::tr("Unable to EnCrypt the text: the system's secure random "
-                                     "source or its cipher failed.\nNothing was changed. Please "
-                                     "try that again."));
+                                      "source or its cipher failed.\nNothing was changed. Please "
+                                      "try that again."));
         return;
     }
     show_result(*page.output, QString::fromLatin1(token->data(), qsizetype(token->size())));
@@ -153,7 +153,7 @@ void decrypter(Dialogs& dialogs, const PageFields& page) {
     const QString text = page.input->text();
     const auto key = key_for_input(dialogs, text,
                                    PageActions::tr("I would need at least something to be able to "
-                                                  "decrypt..\nPlease try that again."));
+                                                   "decrypt..\nPlease try that again."));
     if (!key) {
         return;
     }
@@ -164,8 +164,8 @@ void decrypter(Dialogs& dialogs, const PageFields& page) {
         wait.reset(); // no message under a wait cursor
         dialogs.error(PageActions::tr("ERROR"),
                       PageActions::tr("Decryption Error!!\n\nUnable to DeCrypt the input with the "
-                                     "secret key stored in crypter.key\n\nThe current KEY does "
-                                     "not match.."));
+                                      "secret key stored in crypter.key\n\nThe current KEY does "
+                                      "not match.."));
         return;
     }
     const auto decoded = decode_utf8(*plaintext);
@@ -173,8 +173,8 @@ void decrypter(Dialogs& dialogs, const PageFields& page) {
         wait.reset();
         dialogs.error(PageActions::tr("Not a Text"),
                       PageActions::tr("The token is valid, but what it holds is not text (it "
-                                     "isn't UTF-8).\nIt was made by another program and can't "
-                                     "be shown here."));
+                                      "isn't UTF-8).\nIt was made by another program and can't "
+                                      "be shown here."));
         return;
     }
     show_result(*page.output, *decoded);

@@ -34,8 +34,8 @@ void SharpImageLabel::paintEvent(QPaintEvent* event) {
     QPainter painter(this);
     drawFrame(&painter);
     const QRect target = QStyle::alignedRect(
-        layoutDirection(), QStyle::visualAlignment(layoutDirection(), alignment()),
-        reduced_.size(), contentsRect());
+        layoutDirection(), QStyle::visualAlignment(layoutDirection(), alignment()), reduced_.size(),
+        contentsRect());
     painter.drawPixmap(target, drawn_);
 }
 
