@@ -18,7 +18,9 @@
 #include <QStyleOptionFrame>
 #include <QTabWidget>
 #include <QVBoxLayout>
+#include <QWindow>
 #include <limits>
+#include <utility>
 
 namespace sealwright {
 
@@ -138,17 +140,21 @@ QLineEdit* make_field(const char* name, const QString& accessible_name) {
     return field;
 }
 
-// The design's first size, made smaller where the screen's available area (less the window's
-// frame, as far as it is known before the window is shown) is smaller, so that the whole window,
-// its bottom strip included, is on the screen. The layout's minimum size still holds.
-QSize first_size(const QWidget& window) {
-    const QSize design(640, 480);
+// wanted, made smaller where the screen's available area (less the window's frame, as far as it
+// is known yet) is smaller, so that the whole window, its bottom strip included, is on the
+// screen. The layout's minimum size still holds.
+QSize first_size(const QWidget& window, QSize wanted) {
     const QScreen* screen = window.screen();
     if (screen == nullptr) {
-        return design;
+        return wanted;
     }
-    const QSize frame = window.frameGeometry().size() - window.geometry().size();
-    return design.boundedTo(screen->availableGeometry().size() - frame);
+    QSize frame = window.frameGeometry().size() - window.geometry().size();
+    if (const QWindow* handle = window.windowHandle()) {
+        const QMargins margins = handle->frameMargins();
+        frame = frame.expandedTo(
+            QSize(margins.left() + margins.right(), margins.top() + margins.bottom()));
+    }
+    return wanted.boundedTo(screen->availableGeometry().size() - frame);
 }
 
 } // namespace
@@ -164,7 +170,7 @@ MainWindow::MainWindow(const Resources& resources, std::unique_ptr<Dialogs> dial
     setObjectName(QStringLiteral("main_window"));
     //: The window's title: the program's name and its maker's.
     setWindowTitle(tr("Sealwright - Tarnvale"));
-    resize(first_size(*this));
+    resize(first_size(*this, QSize(640, 480)));
     setWindowIcon(resources.window_icon);
 
     build_menu();
@@ -175,6 +181,13 @@ MainWindow::MainWindow(const Resources& resources, std::unique_ptr<Dialogs> dial
     layout->addWidget(build_notebook(), 1);
     layout->addWidget(build_bottom_strip(), 0);
     setCentralWidget(central);
+}
+
+void MainWindow::showEvent(QShowEvent* event) {
+    if (!std::exchange(shown_before_, true)) {
+        resize(first_size(*this, size()));
+    }
+    QMainWindow::showEvent(event);
 }
 
 void MainWindow::build_menu() {

@@ -24,6 +24,11 @@ public:
     [[nodiscard]] const PageFields& decrypt_page() const noexcept { return decrypt_page_; }
     [[nodiscard]] const PageFields& encrypt_page() const noexcept { return encrypt_page_; }
 
+protected:
+    // Before the first show, where the frame's size is known by then, makes the first size
+    // smaller still, so that the frame fits on the screen too.
+    void showEvent(QShowEvent* event) override;
+
 private:
     void build_menu();
     [[nodiscard]] QWidget* build_notebook();
@@ -43,6 +48,7 @@ private:
     QImage icon_fit_;
     PageFields decrypt_page_{};
     PageFields encrypt_page_{};
+    bool shown_before_ = false;
 };
 
 // Ends the program: closes the main window, after which the event loop ends with status 0.
