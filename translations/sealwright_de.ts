@@ -128,8 +128,8 @@ Geschrieben von:
     <message>
         <source>Enter the encrypted string that you have
  in the text field below, and press &quot;DeCrypt&quot;</source>
-        <translation>Geben Sie die verschlüsselte Zeichenkette in das
- Textfeld unten ein und klicken Sie auf „Entschlüsseln“</translation>
+        <translation>Geben Sie den verschlüsselten Text unten
+ ein und klicken Sie auf „Entschlüsseln“</translation>
     </message>
     <message>
         <source>Token to decrypt</source>
@@ -151,8 +151,8 @@ Geschrieben von:
     <message>
         <source>Enter some text in the text field below.
 Press &quot;EnCrypt&quot; to encrypt the text.</source>
-        <translation>Geben Sie einen Text in das Textfeld unten ein.
-Klicken Sie auf „Verschlüsseln“, um ihn zu verschlüsseln.</translation>
+        <translation>Geben Sie unten einen Text ein.
+„Verschlüsseln“ verschlüsselt den Text.</translation>
     </message>
     <message>
         <source>Text to encrypt</source>
@@ -190,7 +190,7 @@ Klicken Sie auf „Verschlüsseln“, um ihn zu verschlüsseln.</translation>
     </message>
     <message>
         <source>Copy to Clipboard</source>
-        <translation>In die Zwischenablage kopieren</translation>
+        <translation>Kopieren</translation>
     </message>
     <message>
         <source>Clear</source>

@@ -128,8 +128,8 @@ Escrito por:
     <message>
         <source>Enter the encrypted string that you have
  in the text field below, and press &quot;DeCrypt&quot;</source>
-        <translation>Introduzca la cadena cifrada que tiene
- en el campo de texto de abajo y pulse «Descifrar»</translation>
+        <translation>Introduzca abajo la cadena cifrada
+ y pulse «Descifrar»</translation>
     </message>
     <message>
         <source>Token to decrypt</source>
@@ -190,7 +190,7 @@ Pulse «Cifrar» para cifrarlo.</translation>
     </message>
     <message>
         <source>Copy to Clipboard</source>
-        <translation>Copiar al portapapeles</translation>
+        <translation>Copiar</translation>
     </message>
     <message>
         <source>Clear</source>

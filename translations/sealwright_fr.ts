@@ -128,8 +128,8 @@ Langage de programmation&#xa0;:
     <message>
         <source>Enter the encrypted string that you have
  in the text field below, and press &quot;DeCrypt&quot;</source>
-        <translation>Saisissez la chaîne chiffrée que vous avez
- dans le champ ci-dessous, puis cliquez sur «&#xa0;Déchiffrer&#xa0;»</translation>
+        <translation>Saisissez la chaîne chiffrée ci-dessous,
+ puis cliquez sur «&#xa0;Déchiffrer&#xa0;»</translation>
     </message>
     <message>
         <source>Token to decrypt</source>
@@ -151,7 +151,7 @@ Langage de programmation&#xa0;:
     <message>
         <source>Enter some text in the text field below.
 Press &quot;EnCrypt&quot; to encrypt the text.</source>
-        <translation>Saisissez un texte dans le champ ci-dessous.
+        <translation>Saisissez un texte ci-dessous.
 Cliquez sur «&#xa0;Chiffrer&#xa0;» pour le chiffrer.</translation>
     </message>
     <message>
@@ -190,7 +190,7 @@ Cliquez sur «&#xa0;Chiffrer&#xa0;» pour le chiffrer.</translation>
     </message>
     <message>
         <source>Copy to Clipboard</source>
-        <translation>Copier dans le presse-papiers</translation>
+        <translation>Copier</translation>
     </message>
     <message>
         <source>Clear</source>

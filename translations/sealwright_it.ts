@@ -128,8 +128,8 @@ Scritto da:
     <message>
         <source>Enter the encrypted string that you have
  in the text field below, and press &quot;DeCrypt&quot;</source>
-        <translation>Inserisci la stringa cifrata che hai
- nel campo di testo qui sotto e premi «Decifra»</translation>
+        <translation>Inserisci qui sotto la stringa cifrata
+ e premi «Decifra»</translation>
     </message>
     <message>
         <source>Token to decrypt</source>

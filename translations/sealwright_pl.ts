@@ -128,8 +128,8 @@ Autor:
     <message>
         <source>Enter the encrypted string that you have
  in the text field below, and press &quot;DeCrypt&quot;</source>
-        <translation>Wpisz zaszyfrowany ciąg znaków, który masz,
- w polu tekstowym poniżej i naciśnij „Odszyfruj”</translation>
+        <translation>Wpisz poniżej zaszyfrowany ciąg znaków
+ i naciśnij „Odszyfruj”</translation>
     </message>
     <message>
         <source>Token to decrypt</source>

@@ -128,8 +128,8 @@ Escrito por:
     <message>
         <source>Enter the encrypted string that you have
  in the text field below, and press &quot;DeCrypt&quot;</source>
-        <translation>Digite o texto criptografado que você tem
- no campo abaixo e clique em “Descriptografar”</translation>
+        <translation>Digite abaixo o texto criptografado
+ e clique em “Descriptografar”</translation>
     </message>
     <message>
         <source>Token to decrypt</source>
@@ -151,7 +151,7 @@ Escrito por:
     <message>
         <source>Enter some text in the text field below.
 Press &quot;EnCrypt&quot; to encrypt the text.</source>
-        <translation>Digite um texto no campo abaixo.
+        <translation>Digite um texto abaixo.
 Clique em “Criptografar” para criptografá-lo.</translation>
     </message>
     <message>
@@ -190,7 +190,7 @@ Clique em “Criptografar” para criptografá-lo.</translation>
     </message>
     <message>
         <source>Copy to Clipboard</source>
-        <translation>Copiar para a área de transferência</translation>
+        <translation>Copiar</translation>
     </message>
     <message>
         <source>Clear</source>

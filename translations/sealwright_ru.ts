@@ -128,8 +128,8 @@ Written by:
     <message>
         <source>Enter the encrypted string that you have
  in the text field below, and press &quot;DeCrypt&quot;</source>
-        <translation>Введите зашифрованную строку
- в текстовое поле ниже и нажмите «Расшифровать»</translation>
+        <translation>Введите ниже зашифрованную строку
+ и нажмите «Расшифровать»</translation>
     </message>
     <message>
         <source>Token to decrypt</source>
@@ -151,8 +151,8 @@ Written by:
     <message>
         <source>Enter some text in the text field below.
 Press &quot;EnCrypt&quot; to encrypt the text.</source>
-        <translation>Введите текст в текстовое поле ниже.
-Нажмите «Зашифровать», чтобы зашифровать его.</translation>
+        <translation>Введите текст в поле ниже.
+Нажмите «Зашифровать» для шифрования.</translation>
     </message>
     <message>
         <source>Text to encrypt</source>
@@ -190,7 +190,7 @@ Press &quot;EnCrypt&quot; to encrypt the text.</source>
     </message>
     <message>
         <source>Copy to Clipboard</source>
-        <translation>Копировать в буфер обмена</translation>
+        <translation>Копировать</translation>
     </message>
     <message>
         <source>Clear</source>
