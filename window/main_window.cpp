@@ -14,6 +14,7 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QScreen>
+#include <QScrollArea>
 #include <QStyle>
 #include <QStyleOptionFrame>
 #include <QTabWidget>
@@ -140,6 +141,20 @@ QLineEdit* make_field(const char* name, const QString& accessible_name) {
     return field;
 }
 
+// page, in a frameless area that scrolls it where the window is smaller than the page's grid,
+// as on a small screen; otherwise it looks and behaves like the page alone.
+QScrollArea* scrollable(QWidget* page) {
+    auto* area = new QScrollArea;
+    area->setFrameShape(QFrame::NoFrame);
+    area->setFocusPolicy(Qt::NoFocus); // no stop of its own when tabbing through the page
+    area->setWidgetResizable(true);
+    area->setWidget(page);
+    // The notebook's page background shows through, as it does behind a page of its own.
+    area->viewport()->setAutoFillBackground(false);
+    page->setAutoFillBackground(false);
+    return area;
+}
+
 // wanted, made smaller where the screen's available area (less the window's frame, as far as it
 // is known yet) is smaller, so that the whole window, its bottom strip included, is on the
 // screen. The layout's minimum size still holds.
@@ -252,7 +267,7 @@ QWidget* MainWindow::build_notebook() {
         place(copy, 4, 1, 0, 0);
         place(clear, 5, 0, 0, 10);
 
-        notebook->addTab(page, tr(design.caption.source, design.caption.comment));
+        notebook->addTab(scrollable(page), tr(design.caption.source, design.caption.comment));
         return Built{{input, output}, action, copy, clear};
     };
 

@@ -4,6 +4,8 @@
 
 #include <QPushButton>
 #include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTest>
 
 class FirstSizeTest : public WindowFixture {
@@ -11,6 +13,7 @@ class FirstSizeTest : public WindowFixture {
 
 private slots:
     void first_size_fits_the_screen();
+    void small_window_scrolls_the_page();
 };
 
 void FirstSizeTest::first_size_fits_the_screen() {
@@ -32,6 +35,32 @@ void FirstSizeTest::first_size_fits_the_screen() {
     QVERIFY(available.contains(window_->frameGeometry()));
     auto* exit = item<QPushButton>("btnExit");
     QVERIFY(available.contains(QRect(exit->mapToGlobal(QPoint(0, 0)), exit->size())));
+}
+
+// Where a desktop's panels and the window's frame leave less room than the page's grid needs,
+// the window still fits: the page scrolls, and the bottom strip stays whole.
+void FirstSizeTest::small_window_scrolls_the_page() {
+    window_->show();
+    QVERIFY(QTest::qWaitForWindowExposed(window_.get()));
+    auto* page = item<QWidget>("tab1");
+    const QSize grid = page->minimumSizeHint();
+    const int strip_height = item<QWidget>("bottom_strip")->height();
+
+    window_->resize(520, 280);
+    QTRY_COMPARE(window_->size(), QSize(520, 280));
+    auto* area = qobject_cast<QScrollArea*>(page->parentWidget()->parentWidget());
+    QVERIFY(area != nullptr);
+    QVERIFY(area->verticalScrollBar()->maximum() > 0);
+    QVERIFY(area->horizontalScrollBar()->maximum() > 0);
+    QCOMPARE(page->size(), grid); // the grid keeps its natural size
+    auto* strip = item<QWidget>("bottom_strip");
+    QCOMPARE(strip->height(), strip_height);
+    for (const char* name : {"bottom_strip", "btnExit", "logo_lbl", "icon_lbl", "lbl"}) {
+        auto* widget = item<QWidget>(name);
+        QVERIFY2(window_->rect().contains(
+                     QRect(widget->mapTo(window_.get(), QPoint(0, 0)), widget->size())),
+                 name);
+    }
 }
 
 SEALWRIGHT_WINDOW_TEST_CLASS(FirstSizeTest)
