@@ -5,6 +5,7 @@
 #include "window/main_window.h"
 #include "window/process_hardening.h"
 #include "window/resources.h"
+#include "window/translations.h"
 
 #include <cstdio>
 
@@ -25,6 +26,9 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "%s\n", qPrintable(failure->message));
         return 1;
     }
+    const auto translations =
+        sealwright::load_translations(sealwright::message_languages_of_this_process(),
+                                      sealwright::resource_dirs_of_this_process());
     sealwright::MainWindow window(std::get<sealwright::Resources>(resources));
     window.show();
     return QApplication::exec();

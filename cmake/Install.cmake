@@ -19,9 +19,10 @@ install(CODE "
                     COMMAND_ERROR_IS_FATAL ANY)
   endif()")
 
-# The program looks for its images in ../share/sealwright/res beside its executable.
+# The program looks for its images and translations in ../share/sealwright/res beside its
+# executable.
 install(FILES ${PROJECT_SOURCE_DIR}/res/icon.ico ${PROJECT_SOURCE_DIR}/res/logo.png
-              ${PROJECT_SOURCE_DIR}/res/icon.png
+              ${PROJECT_SOURCE_DIR}/res/icon.png ${SEALWRIGHT_TRANSLATION_FILES}
         DESTINATION ${CMAKE_INSTALL_DATADIR}/sealwright/res)
 install(FILES ${packaging_dir}/${SEALWRIGHT_APP_ID}.desktop
         DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
@@ -98,8 +99,10 @@ set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_RELEASE ${debian_release})
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-# Qt's Wayland plugin: without it, a Wayland desktop runs the program through XWayland.
-set(CPACK_DEBIAN_PACKAGE_RECOMMENDS qt6-wayland)
+# Qt's Wayland plugin: without it, a Wayland desktop runs the program through XWayland. Qt's
+# own translations: without them, the standard buttons (OK, Cancel) stay English in a window
+# that is otherwise in the user's language.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-wayland, qt6-translations-l10n")
 # CPack puts the summary on the first line and indents the text below it.
 set(CPACK_DEBIAN_PACKAGE_DESCRIPTION
     "Sealwright is a small desktop program that seals one line of text into a

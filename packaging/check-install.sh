@@ -127,8 +127,14 @@ usr=$stage/usr
 validate_desktop_entry "$usr/share/applications/$id.desktop"
 validate_metainfo "$usr/share/metainfo/$component.metainfo.xml" "$stage"
 
+# The window's translations, one for each .ts file in the tree.
+translations=()
+for ts in translations/sealwright_*.ts; do
+  translations+=("share/sealwright/res/$(basename "${ts%.ts}").qm")
+done
+
 missing=0
-for f in bin/sealwright share/sealwright/res/icon.ico share/sealwright/res/logo.png \
+for f in "${translations[@]}" bin/sealwright share/sealwright/res/icon.ico share/sealwright/res/logo.png \
   share/sealwright/res/icon.png share/icons/hicolor/48x48/apps/$id.png \
   share/icons/hicolor/128x128/apps/$id.png share/icons/hicolor/256x256/apps/$id.png \
   share/icons/hicolor/scalable/apps/$id.svg share/man/man1/sealwright.1.gz \
@@ -153,7 +159,7 @@ cmake --build "$build" --target package >/dev/null
 deb=$(ls "$build"/sealwright_*.deb)
 dpkg-deb -I "$deb"
 contents=$(dpkg-deb -c "$deb")
-for f in ./usr/bin/sealwright ./usr/share/applications/$id.desktop \
+for f in "${translations[@]/#/./usr/}" ./usr/bin/sealwright ./usr/share/applications/$id.desktop \
   ./usr/share/metainfo/$component.metainfo.xml ./usr/share/sealwright/res/icon.ico \
   ./usr/share/icons/hicolor/256x256/apps/$id.png ./usr/share/man/man1/sealwright.1.gz \
   ./usr/share/doc/sealwright/changelog.Debian.gz; do
@@ -170,10 +176,12 @@ for lib in libqt6widgets6 libssl3; do
   }
 done
 recommends=$(dpkg-deb -f "$deb" Recommends)
-grep -qw qt6-wayland <<<"$recommends" || {
-  echo "$deb does not recommend qt6-wayland (Recommends: $recommends)" >&2
-  exit 1
-}
+for package in qt6-wayland qt6-translations-l10n; do
+  grep -qw "$package" <<<"$recommends" || {
+    echo "$deb does not recommend $package (Recommends: $recommends)" >&2
+    exit 1
+  }
+done
 echo "package contents and dependencies: complete"
 
 echo "-- the packaged program: stripped, no .comment, hardened"

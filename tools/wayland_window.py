@@ -7,7 +7,8 @@ fall back to) and WAYLAND_DEBUG=client, which makes the client's Wayland library
 request and event to stderr. From that trace it waits until the program has made an
 xdg_toplevel with the expected title and app id and painted it: a buffer attached to the
 toplevel's surface and committed after the first configure was acknowledged, and then released
-by the compositor, which it does once it has taken the buffer's pixels.
+by the compositor, which it does once it has taken the buffer's pixels, or the surface put on
+an output, which the compositor does once it shows the surface with its buffer.
 
 Then it asks the program to end the way a Wayland desktop does when the user closes a window:
 the compositor sends xdg_toplevel.close. Weston has no command for that, so the program talks
@@ -159,7 +160,10 @@ EVENT = re.compile(LINE_START + OBJECT + r"\.(\w+)\((.*)\)$")
 
 def toplevel_state(lines):
     """What the trace shows of the first xdg_toplevel: its id, title, app id, and whether it
-    was painted (attach and commit after the first ack_configure, then a buffer release)."""
+    was painted (attach and commit after the first ack_configure, then a release of that buffer
+    or the surface entering an output). Weston's pixman renderer keeps a shared-memory buffer
+    until the next one replaces it, so a program that paints its first frame only once is seen
+    by the compositor putting its surface on the output."""
     xdg_surface_of_wl = {}
     toplevel = None
     state = {"toplevel": None, "title": None, "app_id": None, "painted": False}
@@ -200,6 +204,8 @@ def toplevel_state(lines):
         if event:
             interface, oid, name, _ = event.groups()
             if interface == "wl_buffer" and name == "release" and oid in committed:
+                state["painted"] = True
+            elif interface == "wl_surface" and oid == wl_surface and name == "enter" and committed:
                 state["painted"] = True
     return state
 

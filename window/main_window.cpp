@@ -3,6 +3,7 @@
 #include "window/app_info.h"
 #include "window/fonts.h"
 #include "window/keygen_about.h"
+#include "window/sharp_image_label.h"
 
 #include <QAction>
 #include <QGridLayout>
@@ -12,11 +13,15 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QScreen>
+#include <QScrollArea>
 #include <QStyle>
 #include <QStyleOptionFrame>
 #include <QTabWidget>
 #include <QVBoxLayout>
+#include <QWindow>
 #include <limits>
+#include <utility>
 
 namespace sealwright {
 
@@ -27,53 +32,58 @@ constexpr int field_point_size = 14;
 constexpr int button_point_size = 16;
 constexpr int field_width_in_chars = 30;
 
-// The names and texts that tell the two pages apart.
+// The names and texts that tell the two pages apart. The texts are in English and are
+// translated where the page is built.
 struct PageDesign {
     const char* page;
-    const char* caption;
+    // The tab's caption, told apart from the button's verb for languages that word them apart.
+    struct {
+        const char* source;
+        const char* comment;
+    } caption;
     const char* instruction_label;
-    QString instruction;
+    const char* instruction;
     const char* input;
-    QString input_accessible_name;
+    const char* input_accessible_name;
     const char* action_button;
-    QString action_caption;
+    const char* action_caption;
     const char* result_label;
     const char* output;
-    QString output_accessible_name;
+    const char* output_accessible_name;
     const char* copy_button;
     const char* clear_button;
 };
 
 const PageDesign decrypt_design{
     "tab1",
-    "Decrypt",
+    QT_TRANSLATE_NOOP3("MainWindow", "Decrypt", "notebook page"),
     "tablbl1",
-    QStringLiteral("Enter the encrypted string that you have\n in the text field below, and press "
-                   "\"DeCrypt\""),
+    QT_TRANSLATE_NOOP("MainWindow", "Enter the encrypted string that you have\n in the text field "
+                                    "below, and press \"DeCrypt\""),
     "decrypt_input_txt",
-    QStringLiteral("Token to decrypt"),
+    QT_TRANSLATE_NOOP("MainWindow", "Token to decrypt"),
     "decrypt_input_btn",
-    QStringLiteral("Decrypt"),
+    QT_TRANSLATE_NOOP("MainWindow", "Decrypt"),
     "decrypt_lbl",
     "decrypt_output_txt",
-    QStringLiteral("Decrypted text"),
+    QT_TRANSLATE_NOOP("MainWindow", "Decrypted text"),
     "copy_decoded_clipboard_btn",
     "clear_btn",
 };
 
 const PageDesign encrypt_design{
     "tab2",
-    "Encrypt",
+    QT_TRANSLATE_NOOP3("MainWindow", "Encrypt", "notebook page"),
     "tablbl2",
-    QStringLiteral("Enter some text in the text field below.\nPress \"EnCrypt\" to encrypt the "
-                   "text."),
+    QT_TRANSLATE_NOOP("MainWindow", "Enter some text in the text field below.\nPress \"EnCrypt\" "
+                                    "to encrypt the text."),
     "encrypt_input_txt",
-    QStringLiteral("Text to encrypt"),
+    QT_TRANSLATE_NOOP("MainWindow", "Text to encrypt"),
     "encrypt_input_btn",
-    QStringLiteral("Encrypt"),
+    QT_TRANSLATE_NOOP("MainWindow", "Encrypt"),
     "encrypt_lbl",
     "encrypt_output_txt",
-    QStringLiteral("Encrypted token"),
+    QT_TRANSLATE_NOOP("MainWindow", "Encrypted token"),
     "copy_encoded_clipboard_btn",
     "clear_btn2",
 };
@@ -131,6 +141,37 @@ QLineEdit* make_field(const char* name, const QString& accessible_name) {
     return field;
 }
 
+// page, in a frameless area that scrolls it where the window is smaller than the page's grid,
+// as on a small screen; otherwise it looks and behaves like the page alone.
+QScrollArea* scrollable(QWidget* page) {
+    auto* area = new QScrollArea;
+    area->setFrameShape(QFrame::NoFrame);
+    area->setFocusPolicy(Qt::NoFocus); // no stop of its own when tabbing through the page
+    area->setWidgetResizable(true);
+    area->setWidget(page);
+    // The notebook's page background shows through, as it does behind a page of its own.
+    area->viewport()->setAutoFillBackground(false);
+    page->setAutoFillBackground(false);
+    return area;
+}
+
+// wanted, made smaller where the screen's available area (less the window's frame, as far as it
+// is known yet) is smaller, so that the whole window, its bottom strip included, is on the
+// screen. The layout's minimum size still holds.
+QSize first_size(const QWidget& window, QSize wanted) {
+    const QScreen* screen = window.screen();
+    if (screen == nullptr) {
+        return wanted;
+    }
+    QSize frame = window.frameGeometry().size() - window.geometry().size();
+    if (const QWindow* handle = window.windowHandle()) {
+        const QMargins margins = handle->frameMargins();
+        frame = frame.expandedTo(
+            QSize(margins.left() + margins.right(), margins.top() + margins.bottom()));
+    }
+    return wanted.boundedTo(screen->availableGeometry().size() - frame);
+}
+
 } // namespace
 
 void quit(QWidget& window) {
@@ -139,11 +180,12 @@ void quit(QWidget& window) {
 
 MainWindow::MainWindow(const Resources& resources, std::unique_ptr<Dialogs> dialogs)
     : dialogs_(dialogs ? std::move(dialogs) : std::make_unique<MessageBoxDialogs>(this)),
-      logo_fit_(QPixmap::fromImage(resources.logo_fit)),
-      icon_fit_(QPixmap::fromImage(resources.icon_fit)) {
+      logo_(resources.logo), logo_fit_(resources.logo_fit), icon_img_(resources.icon_img),
+      icon_fit_(resources.icon_fit) {
     setObjectName(QStringLiteral("main_window"));
-    setWindowTitle(QStringLiteral("Sealwright - Tarnvale"));
-    resize(640, 480);
+    //: The window's title: the program's name and its maker's.
+    setWindowTitle(tr("Sealwright - Tarnvale"));
+    resize(first_size(*this, QSize(640, 480)));
     setWindowIcon(resources.window_icon);
 
     build_menu();
@@ -156,21 +198,29 @@ MainWindow::MainWindow(const Resources& resources, std::unique_ptr<Dialogs> dial
     setCentralWidget(central);
 }
 
+void MainWindow::showEvent(QShowEvent* event) {
+    if (!std::exchange(shown_before_, true)) {
+        resize(first_size(*this, size()));
+    }
+    QMainWindow::showEvent(event);
+}
+
 void MainWindow::build_menu() {
     QMenuBar* bar = menuBar();
     bar->setObjectName(QStringLiteral("menu"));
-    QMenu* file = bar->addMenu(QStringLiteral("File"));
+    QMenu* file = bar->addMenu(tr("File"));
     file->setObjectName(QStringLiteral("new_item"));
     file->setTearOffEnabled(false);
 
-    QAction* generate = file->addAction(QStringLiteral("Generate New Key"));
+    QAction* generate = file->addAction(tr("Generate New Key"));
     generate->setObjectName(QStringLiteral("keygen"));
     wire(generate, &QAction::triggered, [this] { keygen(*dialogs_); });
     file->addSeparator();
-    QAction* show_about = file->addAction(QStringLiteral("About.."));
+    //: Two dots, not three.
+    QAction* show_about = file->addAction(tr("About.."));
     show_about->setObjectName(QStringLiteral("about"));
     wire(show_about, &QAction::triggered, [this] { about(*dialogs_); });
-    QAction* exit = file->addAction(QStringLiteral("Exit"));
+    QAction* exit = file->addAction(tr("Exit"));
     exit->setObjectName(QStringLiteral("quit"));
     wire(exit, &QAction::triggered, [this] { quit(*this); });
 }
@@ -194,30 +244,30 @@ QWidget* MainWindow::build_notebook() {
         // The grid keeps its natural size in the page's top left corner.
         grid->setAlignment(Qt::AlignLeft | Qt::AlignTop);
 
-        auto* input = make_field(design.input, design.input_accessible_name);
-        auto* output = make_field(design.output, design.output_accessible_name);
+        auto* input = make_field(design.input, tr(design.input_accessible_name));
+        auto* output = make_field(design.output, tr(design.output_accessible_name));
         output->setReadOnly(true);
         output->setEnabled(false);
-        auto* action = make_button(design.action_button, design.action_caption);
-        auto* copy = make_button(design.copy_button, QStringLiteral("Copy to Clipboard"));
-        auto* clear = make_button(design.clear_button, QStringLiteral("Clear"));
+        auto* action = make_button(design.action_button, tr(design.action_caption));
+        auto* copy = make_button(design.copy_button, tr("Copy to Clipboard"));
+        auto* clear = make_button(design.clear_button, tr("Clear"));
 
         // Row 1 stays empty and takes no height.
         const auto place = [grid](QWidget* item, int row, int column, int horizontal,
                                   int vertical) {
             grid->addWidget(with_margins(item, horizontal, vertical), row, column, Qt::AlignCenter);
         };
-        place(make_label(design.instruction_label, design.instruction, instruction_point_size), 0,
-              0, 1, 15);
+        place(make_label(design.instruction_label, tr(design.instruction), instruction_point_size),
+              0, 0, 1, 15);
         place(input, 2, 0, 20, 0);
         place(action, 2, 1, 0, 0);
-        place(make_label(design.result_label, QStringLiteral("\nResult:"), button_point_size), 3, 0,
-              20, 0);
+        //: The empty first line sets the label off from the field above.
+        place(make_label(design.result_label, tr("\nResult:"), button_point_size), 3, 0, 20, 0);
         place(output, 4, 0, 20, 0);
         place(copy, 4, 1, 0, 0);
         place(clear, 5, 0, 0, 10);
 
-        notebook->addTab(page, QLatin1String(design.caption));
+        notebook->addTab(scrollable(page), tr(design.caption.source, design.caption.comment));
         return Built{{input, output}, action, copy, clear};
     };
 
@@ -239,16 +289,17 @@ QWidget* MainWindow::build_notebook() {
 }
 
 QWidget* MainWindow::build_bottom_strip() {
-    auto* exit = make_button("btnExit", QStringLiteral("Exit"));
+    auto* exit = make_button("btnExit", tr("Exit"));
     wire(exit, &QPushButton::clicked, [this] { quit(*this); });
+    //: %1 is the program's name, %2 its version.
     auto* name =
-        make_label("lbl", app_name + QStringLiteral("\nVersion ") + app_version, button_point_size);
-    auto* logo = new QLabel;
+        make_label("lbl", tr("%1\nVersion %2").arg(app_name, app_version), button_point_size);
+    auto* logo = new SharpImageLabel(logo_, logo_fit_);
     logo->setObjectName(QStringLiteral("logo_lbl"));
-    logo->setPixmap(logo_fit_);
-    auto* icon = new QLabel;
+    logo->setAccessibleName(tr("Sealwright logo: an envelope closed with a red wax seal"));
+    auto* icon = new SharpImageLabel(icon_img_, icon_fit_);
     icon->setObjectName(QStringLiteral("icon_lbl"));
-    icon->setPixmap(icon_fit_);
+    icon->setAccessibleName(tr("Sealwright icon: a red wax seal with a keyhole"));
 
     auto* strip = new QWidget;
     strip->setObjectName(QStringLiteral("bottom_strip"));

@@ -6,13 +6,16 @@
 #include "window/page_actions.h"
 #include "window/resources.h"
 
+#include <QCoreApplication>
+#include <QImage>
 #include <QMainWindow>
-#include <QPixmap>
 #include <memory>
 
 namespace sealwright {
 
 class MainWindow final : public QMainWindow {
+    Q_DECLARE_TR_FUNCTIONS(MainWindow)
+
 public:
     // Builds the whole window from the loaded images. Messages and prompts go to dialogs, or
     // to real message boxes over this window when dialogs is null.
@@ -20,6 +23,11 @@ public:
 
     [[nodiscard]] const PageFields& decrypt_page() const noexcept { return decrypt_page_; }
     [[nodiscard]] const PageFields& encrypt_page() const noexcept { return encrypt_page_; }
+
+protected:
+    // Before the first show, where the frame's size is known by then, makes the first size
+    // smaller still, so that the frame fits on the screen too.
+    void showEvent(QShowEvent* event) override;
 
 private:
     void build_menu();
@@ -34,10 +42,13 @@ private:
     }
 
     std::unique_ptr<Dialogs> dialogs_;
-    QPixmap logo_fit_;
-    QPixmap icon_fit_;
+    QImage logo_;
+    QImage logo_fit_;
+    QImage icon_img_;
+    QImage icon_fit_;
     PageFields decrypt_page_{};
     PageFields encrypt_page_{};
+    bool shown_before_ = false;
 };
 
 // Ends the program: closes the main window, after which the event loop ends with status 0.

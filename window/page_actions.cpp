@@ -7,6 +7,7 @@
 #include "window/wait_cursor.h"
 
 #include <QClipboard>
+#include <QCoreApplication>
 #include <QGuiApplication>
 #include <QLineEdit>
 #include <QMimeData>
@@ -18,26 +19,31 @@ namespace sealwright {
 
 namespace {
 
+// The context in which the texts of the page actions are translated.
+struct PageActions {
+    Q_DECLARE_TR_FUNCTIONS(PageActions)
+};
+
 std::string_view view_of(const QByteArray& bytes) {
     return {bytes.constData(), static_cast<std::size_t>(bytes.size())};
 }
 
 void show_missing_key_file(Dialogs& dialogs) {
-    dialogs.warning(QStringLiteral("Missing KeyFile"),
-                    QStringLiteral("Can't find any encryption keys!\nYou need to generate a KEY "
-                                   "first in File Menu.."));
+    dialogs.warning(PageActions::tr("Missing KeyFile"),
+                    PageActions::tr("Can't find any encryption keys!\nYou need to generate a KEY "
+                                    "first in File Menu.."));
 }
 
 void show_unreadable_key_file(Dialogs& dialogs) {
-    dialogs.error(QStringLiteral("Unreadable KeyFile"),
-                  QStringLiteral("Can't read the key file crypter.key!\nCheck that it is a "
-                                 "readable file, then try that again."));
+    dialogs.error(PageActions::tr("Unreadable KeyFile"),
+                  PageActions::tr("Can't read the key file crypter.key!\nCheck that it is a "
+                                  "readable file, then try that again."));
 }
 
 void show_rejected_key(Dialogs& dialogs) {
-    dialogs.error(QStringLiteral("Invalid KeyFile"),
-                  QStringLiteral("The key file crypter.key doesn't hold a valid key!\nGenerate "
-                                 "the KEY again from your personal word in File Menu.."));
+    dialogs.error(PageActions::tr("Invalid KeyFile"),
+                  PageActions::tr("The key file crypter.key doesn't hold a valid key!\nGenerate "
+                                  "the KEY again from your personal word in File Menu.."));
 }
 
 // Replaces the result field's whole text, showing it from its start, and leaves the field
@@ -72,7 +78,7 @@ std::optional<FernetKey> key_for_input(Dialogs& dialogs, const QString& input,
         return std::nullopt;
     }
     if (input.isEmpty()) {
-        dialogs.error(QStringLiteral("Error"), empty_input_message);
+        dialogs.error(PageActions::tr("Error"), empty_input_message);
         return std::nullopt;
     }
     auto key = parse_key(as_view(*key_text));
@@ -125,7 +131,7 @@ void encrypter(Dialogs& dialogs, const PageFields& page) {
     const QString text = page.input->text();
     const auto key = key_for_input(
         dialogs, text,
-        QStringLiteral("I would need at least something to encrypt..\nPlease try that again."));
+        PageActions::tr("I would need at least something to encrypt..\nPlease try that again."));
     if (!key) {
         return;
     }
@@ -134,10 +140,10 @@ void encrypter(Dialogs& dialogs, const PageFields& page) {
     const auto token = fernet_encrypt(*key, as_bytes(view_of(plaintext)));
     if (!token) {
         wait.reset(); // no message under a wait cursor
-        dialogs.error(QStringLiteral("Encryption Error"),
-                      QStringLiteral("Unable to EnCrypt the text: the system's secure random "
-                                     "source or its cipher failed.\nNothing was changed. Please "
-                                     "try that again."));
+        dialogs.error(PageActions::tr("Encryption Error"),
+                      PageActions::tr("Unable to EnCrypt the text: the system's secure random "
+                                      "source or its cipher failed.\nNothing was changed. Please "
+                                      "try that again."));
         return;
     }
     show_result(*page.output, QString::fromLatin1(token->data(), qsizetype(token->size())));
@@ -146,8 +152,8 @@ void encrypter(Dialogs& dialogs, const PageFields& page) {
 void decrypter(Dialogs& dialogs, const PageFields& page) {
     const QString text = page.input->text();
     const auto key = key_for_input(dialogs, text,
-                                   QStringLiteral("I would need at least something to be able to "
-                                                  "decrypt..\nPlease try that again."));
+                                   PageActions::tr("I would need at least something to be able to "
+                                                   "decrypt..\nPlease try that again."));
     if (!key) {
         return;
     }
@@ -156,19 +162,19 @@ void decrypter(Dialogs& dialogs, const PageFields& page) {
     const auto plaintext = fernet_decrypt(*key, view_of(token));
     if (!plaintext) {
         wait.reset(); // no message under a wait cursor
-        dialogs.error(QStringLiteral("ERROR"),
-                      QStringLiteral("Decryption Error!!\n\nUnable to DeCrypt the input with the "
-                                     "secret key stored in crypter.key\n\nThe current KEY does "
-                                     "not match.."));
+        dialogs.error(PageActions::tr("ERROR"),
+                      PageActions::tr("Decryption Error!!\n\nUnable to DeCrypt the input with the "
+                                      "secret key stored in crypter.key\n\nThe current KEY does "
+                                      "not match.."));
         return;
     }
     const auto decoded = decode_utf8(*plaintext);
     if (!decoded) {
         wait.reset();
-        dialogs.error(QStringLiteral("Not a Text"),
-                      QStringLiteral("The token is valid, but what it holds is not text (it "
-                                     "isn't UTF-8).\nIt was made by another program and can't "
-                                     "be shown here."));
+        dialogs.error(PageActions::tr("Not a Text"),
+                      PageActions::tr("The token is valid, but what it holds is not text (it "
+                                      "isn't UTF-8).\nIt was made by another program and can't "
+                                      "be shown here."));
         return;
     }
     show_result(*page.output, *decoded);

@@ -106,8 +106,10 @@ std::variant<Resources, ResourceFailure> load_resources(const QStringList& dirs)
     if (auto* failure = std::get_if<ResourceFailure>(&small_icon)) {
         return *failure;
     }
-    return Resources{std::get<QIcon>(std::move(icon)), reduce_image(std::get<QImage>(logo), 2),
-                     reduce_image(std::get<QImage>(small_icon), 3)};
+    const QImage& logo_image = std::get<QImage>(logo);
+    const QImage& small_icon_image = std::get<QImage>(small_icon);
+    return Resources{std::get<QIcon>(std::move(icon)), reduce_image(logo_image, 2),
+                     reduce_image(small_icon_image, 3), logo_image, small_icon_image};
 }
 
 QStringList resource_dirs_of_this_process() {

@@ -26,11 +26,14 @@ inline const QString small_icon_file = QStringLiteral("icon.png");
 [[nodiscard]] QString find_resource(const QStringList& dirs, const QString& name);
 
 // The images as the window uses them: the window icon with every size of the ICO file, the logo
-// reduced by 2 and the small icon reduced by 3.
+// reduced by 2 and the small icon reduced by 3, and the logo and the small icon as loaded, whose
+// full detail high-density screens show.
 struct Resources {
     QIcon window_icon;
     QImage logo_fit;
     QImage icon_fit;
+    QImage logo;
+    QImage icon_img;
 };
 
 // Why start-up can't go on: one line for stderr that names the file.

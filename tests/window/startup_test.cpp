@@ -64,8 +64,9 @@ void StartupTest::start_up_state() {
     QCOMPARE(notebook->count(), 2);
     QCOMPARE(notebook->tabText(0), QStringLiteral("Decrypt"));
     QCOMPARE(notebook->tabText(1), QStringLiteral("Encrypt"));
-    QCOMPARE(notebook->widget(0), item<QWidget>("tab1"));
-    QCOMPARE(notebook->widget(1), item<QWidget>("tab2"));
+    // Each page in the area that scrolls it on a small screen.
+    QVERIFY(notebook->widget(0)->isAncestorOf(item<QWidget>("tab1")));
+    QVERIFY(notebook->widget(1)->isAncestorOf(item<QWidget>("tab2")));
     QCOMPARE(notebook->currentIndex(), 0);
 
     for (const char* name : {"decrypt_input_txt", "encrypt_input_txt"}) {

@@ -24,7 +24,8 @@ QImage test_image(int width, int height, QImage::Format format) {
 sealwright::Resources test_resources() {
     return {QIcon(QPixmap::fromImage(test_image(16, 16))),
             sealwright::reduce_image(test_image(41, 23), 2),
-            sealwright::reduce_image(test_image(20, 17), 3)};
+            sealwright::reduce_image(test_image(20, 17), 3), test_image(41, 23),
+            test_image(20, 17)};
 }
 
 QByteArray read_file(const QString& path) {

@@ -1,0 +1,307 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="ar" sourcelanguage="en">
+<context>
+    <name>ActionGuard</name>
+    <message>
+        <source>Out of Memory</source>
+        <translation>الذاكرة غير كافية</translation>
+    </message>
+    <message>
+        <source>There isn&apos;t enough memory to finish that.
+Close other programs, then try that again.</source>
+        <translation>لا تتوفر ذاكرة كافية لإتمام العملية.
+أغلق البرامج الأخرى ثم أعد المحاولة.</translation>
+    </message>
+    <message>
+        <source>Unexpected Error</source>
+        <translation>خطأ غير متوقع</translation>
+    </message>
+    <message>
+        <source>That could not be finished.
+Please try that again.</source>
+        <translation>تعذّر إتمام العملية.
+يُرجى إعادة المحاولة.</translation>
+    </message>
+</context>
+<context>
+    <name>KeygenAbout</name>
+    <message>
+        <source>Your secret key file (crypter.key)
+have been successfully created out of the word
+
+IMPORTANT! DO NOT FORGET THIS!
+If you do, you won&apos;t be able to
+decrypt any encrypted text!</source>
+        <translation>تم إنشاء ملف مفتاحك السري (crypter.key)
+من الكلمة بنجاح.
+
+هام! لا تنسَ هذه الكلمة!
+إن نسيتها فلن تتمكن
+من فك تشفير أي نص مشفّر!</translation>
+    </message>
+    <message>
+        <source>Secret Key</source>
+        <translation>المفتاح السري</translation>
+    </message>
+    <message>
+        <source>Enter a personal Key</source>
+        <translation>أدخل كلمة مفتاح شخصية</translation>
+    </message>
+    <message>
+        <source>Aborted!</source>
+        <translation>أُلغي!</translation>
+    </message>
+    <message>
+        <source>User aborted the keygen.</source>
+        <translation>ألغى المستخدم توليد المفتاح.</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>خطأ</translation>
+    </message>
+    <message>
+        <source>I can&apos;t make a key out of nothing..
+Please try that again.</source>
+        <translation>لا يمكنني إنشاء مفتاح من لا شيء.
+يُرجى إعادة المحاولة.</translation>
+    </message>
+    <message>
+        <source>Complete!</source>
+        <translation>اكتمل!</translation>
+    </message>
+    <message>
+        <source>Keygen Error</source>
+        <translation>خطأ في توليد المفتاح</translation>
+    </message>
+    <message>
+        <source>Unable to make a key out of the word.
+Your key file is unchanged. Please try that again.</source>
+        <translation>تعذّر إنشاء مفتاح من الكلمة.
+لم يتغير ملف المفتاح. يُرجى إعادة المحاولة.</translation>
+    </message>
+    <message>
+        <source>KeyFile Not Saved</source>
+        <translation>لم يُحفظ ملف المفتاح</translation>
+    </message>
+    <message>
+        <source>Can&apos;t write the key file crypter.key in this folder!
+Your old key file, if any, is unchanged.
+Check that the folder is writable and that crypter.key, if there, is a file you may write, then try that again.</source>
+        <translation>تعذّرت كتابة ملف المفتاح crypter.key في هذا المجلد!
+لم يتغير ملف المفتاح السابق إن وُجد.
+تحقق من أن المجلد قابل للكتابة ومن أنه يحق لك الكتابة في crypter.key إن وُجد، ثم أعد المحاولة.</translation>
+    </message>
+    <message>
+        <source>%1
+
+Code Language:
+%2
+
+Written by:
+%3
+
+%4</source>
+        <extracomment>%1 is the program&apos;s name, %2 the language it is written in, %3 its author and %4 its maker&apos;s web address.</extracomment>
+        <translation>%1
+
+لغة البرمجة:
+%2
+
+المؤلف:
+%3
+
+%4</translation>
+    </message>
+    <message>
+        <source>About this Software!</source>
+        <translation>حول هذا البرنامج</translation>
+    </message>
+</context>
+<context>
+    <name>MainWindow</name>
+    <message>
+        <source>Decrypt</source>
+        <comment>notebook page</comment>
+        <translation>فك التشفير</translation>
+    </message>
+    <message>
+        <source>Enter the encrypted string that you have
+ in the text field below, and press &quot;DeCrypt&quot;</source>
+        <translation>أدخل النص المشفّر الذي لديك
+ في حقل النص أدناه، ثم اضغط «فك التشفير»</translation>
+    </message>
+    <message>
+        <source>Token to decrypt</source>
+        <translation>الرمز المميز المراد فك تشفيره</translation>
+    </message>
+    <message>
+        <source>Decrypt</source>
+        <translation>فك التشفير</translation>
+    </message>
+    <message>
+        <source>Decrypted text</source>
+        <translation>النص بعد فك التشفير</translation>
+    </message>
+    <message>
+        <source>Encrypt</source>
+        <comment>notebook page</comment>
+        <translation>التشفير</translation>
+    </message>
+    <message>
+        <source>Enter some text in the text field below.
+Press &quot;EnCrypt&quot; to encrypt the text.</source>
+        <translation>أدخل نصًا في حقل النص أدناه.
+اضغط «تشفير» لتشفير النص.</translation>
+    </message>
+    <message>
+        <source>Text to encrypt</source>
+        <translation>النص المراد تشفيره</translation>
+    </message>
+    <message>
+        <source>Encrypt</source>
+        <translation>تشفير</translation>
+    </message>
+    <message>
+        <source>Encrypted token</source>
+        <translation>الرمز المميز المشفّر</translation>
+    </message>
+    <message>
+        <source>Sealwright - Tarnvale</source>
+        <extracomment>The window&apos;s title: the program&apos;s name and its maker&apos;s.</extracomment>
+        <translation>Sealwright - Tarnvale</translation>
+    </message>
+    <message>
+        <source>File</source>
+        <translation>ملف</translation>
+    </message>
+    <message>
+        <source>Generate New Key</source>
+        <translation>توليد مفتاح جديد</translation>
+    </message>
+    <message>
+        <source>About..</source>
+        <extracomment>Two dots, not three.</extracomment>
+        <translation>حول…</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>خروج</translation>
+    </message>
+    <message>
+        <source>Copy to Clipboard</source>
+        <translation>نسخ إلى الحافظة</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>مسح</translation>
+    </message>
+    <message>
+        <source>
+Result:</source>
+        <extracomment>The empty first line sets the label off from the field above.</extracomment>
+        <translation>
+النتيجة:</translation>
+    </message>
+    <message>
+        <source>%1
+Version %2</source>
+        <extracomment>%1 is the program&apos;s name, %2 its version.</extracomment>
+        <translation>%1
+الإصدار %2</translation>
+    </message>
+    <message>
+        <source>Sealwright logo: an envelope closed with a red wax seal</source>
+        <translation>شعار Sealwright: ظرف مغلق بختم شمعي أحمر</translation>
+    </message>
+    <message>
+        <source>Sealwright icon: a red wax seal with a keyhole</source>
+        <translation>أيقونة Sealwright: ختم شمعي أحمر فيه ثقب مفتاح</translation>
+    </message>
+</context>
+<context>
+    <name>PageActions</name>
+    <message>
+        <source>Missing KeyFile</source>
+        <translation>ملف المفتاح مفقود</translation>
+    </message>
+    <message>
+        <source>Can&apos;t find any encryption keys!
+You need to generate a KEY first in File Menu..</source>
+        <translation>لم يُعثر على أي مفتاح تشفير!
+عليك أولًا توليد مفتاح من قائمة «ملف».</translation>
+    </message>
+    <message>
+        <source>Unreadable KeyFile</source>
+        <translation>تعذّرت قراءة ملف المفتاح</translation>
+    </message>
+    <message>
+        <source>Can&apos;t read the key file crypter.key!
+Check that it is a readable file, then try that again.</source>
+        <translation>تعذّرت قراءة ملف المفتاح crypter.key!
+تحقق من أنه ملف قابل للقراءة، ثم أعد المحاولة.</translation>
+    </message>
+    <message>
+        <source>Invalid KeyFile</source>
+        <translation>ملف المفتاح غير صالح</translation>
+    </message>
+    <message>
+        <source>The key file crypter.key doesn&apos;t hold a valid key!
+Generate the KEY again from your personal word in File Menu..</source>
+        <translation>لا يحتوي ملف المفتاح crypter.key على مفتاح صالح!
+ولّد المفتاح مجددًا من كلمتك الشخصية في قائمة «ملف».</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>خطأ</translation>
+    </message>
+    <message>
+        <source>I would need at least something to encrypt..
+Please try that again.</source>
+        <translation>أحتاج على الأقل إلى شيء لتشفيره.
+يُرجى إعادة المحاولة.</translation>
+    </message>
+    <message>
+        <source>Encryption Error</source>
+        <translation>خطأ في التشفير</translation>
+    </message>
+    <message>
+        <source>Unable to EnCrypt the text: the system&apos;s secure random source or its cipher failed.
+Nothing was changed. Please try that again.</source>
+        <translation>تعذّر تشفير النص: فشل مصدر العشوائية الآمن في النظام أو خوارزمية التشفير.
+لم يتغير شيء. يُرجى إعادة المحاولة.</translation>
+    </message>
+    <message>
+        <source>I would need at least something to be able to decrypt..
+Please try that again.</source>
+        <translation>أحتاج على الأقل إلى شيء لفك تشفيره.
+يُرجى إعادة المحاولة.</translation>
+    </message>
+    <message>
+        <source>ERROR</source>
+        <translation>خطأ</translation>
+    </message>
+    <message>
+        <source>Decryption Error!!
+
+Unable to DeCrypt the input with the secret key stored in crypter.key
+
+The current KEY does not match..</source>
+        <translation>خطأ في فك التشفير!
+
+تعذّر فك تشفير المُدخل بالمفتاح السري المحفوظ في crypter.key
+
+المفتاح الحالي غير مطابق.</translation>
+    </message>
+    <message>
+        <source>Not a Text</source>
+        <translation>ليس نصًا</translation>
+    </message>
+    <message>
+        <source>The token is valid, but what it holds is not text (it isn&apos;t UTF-8).
+It was made by another program and can&apos;t be shown here.</source>
+        <translation>الرمز المميز صالح، لكن محتواه ليس نصًا (ليس UTF-8).
+أنشأه برنامج آخر ولا يمكن عرضه هنا.</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,307 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="de" sourcelanguage="en">
+<context>
+    <name>ActionGuard</name>
+    <message>
+        <source>Out of Memory</source>
+        <translation>Nicht genug Speicher</translation>
+    </message>
+    <message>
+        <source>There isn&apos;t enough memory to finish that.
+Close other programs, then try that again.</source>
+        <translation>Für diesen Vorgang ist nicht genug Speicher frei.
+Schließen Sie andere Programme und versuchen Sie es dann erneut.</translation>
+    </message>
+    <message>
+        <source>Unexpected Error</source>
+        <translation>Unerwarteter Fehler</translation>
+    </message>
+    <message>
+        <source>That could not be finished.
+Please try that again.</source>
+        <translation>Der Vorgang konnte nicht abgeschlossen werden.
+Bitte versuchen Sie es erneut.</translation>
+    </message>
+</context>
+<context>
+    <name>KeygenAbout</name>
+    <message>
+        <source>Your secret key file (crypter.key)
+have been successfully created out of the word
+
+IMPORTANT! DO NOT FORGET THIS!
+If you do, you won&apos;t be able to
+decrypt any encrypted text!</source>
+        <translation>Ihre geheime Schlüsseldatei (crypter.key)
+wurde erfolgreich aus dem Wort erzeugt.
+
+WICHTIG! VERGESSEN SIE DAS WORT NICHT!
+Sonst können Sie keinen verschlüsselten
+Text mehr entschlüsseln!</translation>
+    </message>
+    <message>
+        <source>Secret Key</source>
+        <translation>Geheimer Schlüssel</translation>
+    </message>
+    <message>
+        <source>Enter a personal Key</source>
+        <translation>Geben Sie Ihr persönliches Schlüsselwort ein</translation>
+    </message>
+    <message>
+        <source>Aborted!</source>
+        <translation>Abgebrochen!</translation>
+    </message>
+    <message>
+        <source>User aborted the keygen.</source>
+        <translation>Die Schlüsselerzeugung wurde abgebrochen.</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Fehler</translation>
+    </message>
+    <message>
+        <source>I can&apos;t make a key out of nothing..
+Please try that again.</source>
+        <translation>Aus nichts kann ich keinen Schlüssel erzeugen.
+Bitte versuchen Sie es erneut.</translation>
+    </message>
+    <message>
+        <source>Complete!</source>
+        <translation>Fertig!</translation>
+    </message>
+    <message>
+        <source>Keygen Error</source>
+        <translation>Fehler bei der Schlüsselerzeugung</translation>
+    </message>
+    <message>
+        <source>Unable to make a key out of the word.
+Your key file is unchanged. Please try that again.</source>
+        <translation>Aus dem Wort konnte kein Schlüssel erzeugt werden.
+Ihre Schlüsseldatei ist unverändert. Bitte versuchen Sie es erneut.</translation>
+    </message>
+    <message>
+        <source>KeyFile Not Saved</source>
+        <translation>Schlüsseldatei nicht gespeichert</translation>
+    </message>
+    <message>
+        <source>Can&apos;t write the key file crypter.key in this folder!
+Your old key file, if any, is unchanged.
+Check that the folder is writable and that crypter.key, if there, is a file you may write, then try that again.</source>
+        <translation>Die Schlüsseldatei crypter.key kann in diesem Ordner nicht geschrieben werden!
+Ihre bisherige Schlüsseldatei ist, falls vorhanden, unverändert.
+Prüfen Sie, ob der Ordner beschreibbar ist und ob Sie eine vorhandene crypter.key ändern dürfen, und versuchen Sie es dann erneut.</translation>
+    </message>
+    <message>
+        <source>%1
+
+Code Language:
+%2
+
+Written by:
+%3
+
+%4</source>
+        <extracomment>%1 is the program&apos;s name, %2 the language it is written in, %3 its author and %4 its maker&apos;s web address.</extracomment>
+        <translation>%1
+
+Programmiersprache:
+%2
+
+Geschrieben von:
+%3
+
+%4</translation>
+    </message>
+    <message>
+        <source>About this Software!</source>
+        <translation>Über dieses Programm</translation>
+    </message>
+</context>
+<context>
+    <name>MainWindow</name>
+    <message>
+        <source>Decrypt</source>
+        <comment>notebook page</comment>
+        <translation>Entschlüsseln</translation>
+    </message>
+    <message>
+        <source>Enter the encrypted string that you have
+ in the text field below, and press &quot;DeCrypt&quot;</source>
+        <translation>Geben Sie den verschlüsselten Text unten
+ ein und klicken Sie auf „Entschlüsseln“</translation>
+    </message>
+    <message>
+        <source>Token to decrypt</source>
+        <translation>Zu entschlüsselndes Token</translation>
+    </message>
+    <message>
+        <source>Decrypt</source>
+        <translation>Entschlüsseln</translation>
+    </message>
+    <message>
+        <source>Decrypted text</source>
+        <translation>Entschlüsselter Text</translation>
+    </message>
+    <message>
+        <source>Encrypt</source>
+        <comment>notebook page</comment>
+        <translation>Verschlüsseln</translation>
+    </message>
+    <message>
+        <source>Enter some text in the text field below.
+Press &quot;EnCrypt&quot; to encrypt the text.</source>
+        <translation>Geben Sie unten einen Text ein.
+„Verschlüsseln“ verschlüsselt den Text.</translation>
+    </message>
+    <message>
+        <source>Text to encrypt</source>
+        <translation>Zu verschlüsselnder Text</translation>
+    </message>
+    <message>
+        <source>Encrypt</source>
+        <translation>Verschlüsseln</translation>
+    </message>
+    <message>
+        <source>Encrypted token</source>
+        <translation>Verschlüsseltes Token</translation>
+    </message>
+    <message>
+        <source>Sealwright - Tarnvale</source>
+        <extracomment>The window&apos;s title: the program&apos;s name and its maker&apos;s.</extracomment>
+        <translation>Sealwright - Tarnvale</translation>
+    </message>
+    <message>
+        <source>File</source>
+        <translation>Datei</translation>
+    </message>
+    <message>
+        <source>Generate New Key</source>
+        <translation>Neuen Schlüssel erzeugen</translation>
+    </message>
+    <message>
+        <source>About..</source>
+        <extracomment>Two dots, not three.</extracomment>
+        <translation>Über …</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Beenden</translation>
+    </message>
+    <message>
+        <source>Copy to Clipboard</source>
+        <translation>Kopieren</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>Leeren</translation>
+    </message>
+    <message>
+        <source>
+Result:</source>
+        <extracomment>The empty first line sets the label off from the field above.</extracomment>
+        <translation>
+Ergebnis:</translation>
+    </message>
+    <message>
+        <source>%1
+Version %2</source>
+        <extracomment>%1 is the program&apos;s name, %2 its version.</extracomment>
+        <translation>%1
+Version %2</translation>
+    </message>
+    <message>
+        <source>Sealwright logo: an envelope closed with a red wax seal</source>
+        <translation>Sealwright-Logo: ein mit rotem Wachssiegel verschlossener Briefumschlag</translation>
+    </message>
+    <message>
+        <source>Sealwright icon: a red wax seal with a keyhole</source>
+        <translation>Sealwright-Symbol: ein rotes Wachssiegel mit Schlüsselloch</translation>
+    </message>
+</context>
+<context>
+    <name>PageActions</name>
+    <message>
+        <source>Missing KeyFile</source>
+        <translation>Schlüsseldatei fehlt</translation>
+    </message>
+    <message>
+        <source>Can&apos;t find any encryption keys!
+You need to generate a KEY first in File Menu..</source>
+        <translation>Es wurde kein Schlüssel gefunden!
+Erzeugen Sie zuerst einen Schlüssel im Menü „Datei“.</translation>
+    </message>
+    <message>
+        <source>Unreadable KeyFile</source>
+        <translation>Schlüsseldatei nicht lesbar</translation>
+    </message>
+    <message>
+        <source>Can&apos;t read the key file crypter.key!
+Check that it is a readable file, then try that again.</source>
+        <translation>Die Schlüsseldatei crypter.key kann nicht gelesen werden!
+Prüfen Sie, ob sie eine lesbare Datei ist, und versuchen Sie es dann erneut.</translation>
+    </message>
+    <message>
+        <source>Invalid KeyFile</source>
+        <translation>Ungültige Schlüsseldatei</translation>
+    </message>
+    <message>
+        <source>The key file crypter.key doesn&apos;t hold a valid key!
+Generate the KEY again from your personal word in File Menu..</source>
+        <translation>Die Schlüsseldatei crypter.key enthält keinen gültigen Schlüssel!
+Erzeugen Sie den Schlüssel im Menü „Datei“ erneut aus Ihrem persönlichen Wort.</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Fehler</translation>
+    </message>
+    <message>
+        <source>I would need at least something to encrypt..
+Please try that again.</source>
+        <translation>Ich brauche wenigstens etwas zum Verschlüsseln.
+Bitte versuchen Sie es erneut.</translation>
+    </message>
+    <message>
+        <source>Encryption Error</source>
+        <translation>Fehler beim Verschlüsseln</translation>
+    </message>
+    <message>
+        <source>Unable to EnCrypt the text: the system&apos;s secure random source or its cipher failed.
+Nothing was changed. Please try that again.</source>
+        <translation>Der Text konnte nicht verschlüsselt werden: Die sichere Zufallsquelle des Systems oder seine Verschlüsselung ist ausgefallen.
+Es wurde nichts geändert. Bitte versuchen Sie es erneut.</translation>
+    </message>
+    <message>
+        <source>I would need at least something to be able to decrypt..
+Please try that again.</source>
+        <translation>Ich brauche wenigstens etwas zum Entschlüsseln.
+Bitte versuchen Sie es erneut.</translation>
+    </message>
+    <message>
+        <source>ERROR</source>
+        <translation>FEHLER</translation>
+    </message>
+    <message>
+        <source>Decryption Error!!
+
+Unable to DeCrypt the input with the secret key stored in crypter.key
+
+The current KEY does not match..</source>
+        <translation>Fehler beim Entschlüsseln!
+
+Die Eingabe kann mit dem in crypter.key gespeicherten geheimen Schlüssel nicht entschlüsselt werden.
+
+Der aktuelle Schlüssel passt nicht.</translation>
+    </message>
+    <message>
+        <source>Not a Text</source>
+        <translation>Kein Text</translation>
+    </message>
+    <message>
+        <source>The token is valid, but what it holds is not text (it isn&apos;t UTF-8).
+It was made by another program and can&apos;t be shown here.</source>
+        <translation>Das Token ist gültig, aber sein Inhalt ist kein Text (kein UTF-8).
+Es wurde von einem anderen Programm erzeugt und kann hier nicht angezeigt werden.</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,307 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="es" sourcelanguage="en">
+<context>
+    <name>ActionGuard</name>
+    <message>
+        <source>Out of Memory</source>
+        <translation>Memoria insuficiente</translation>
+    </message>
+    <message>
+        <source>There isn&apos;t enough memory to finish that.
+Close other programs, then try that again.</source>
+        <translation>No hay suficiente memoria para terminar la operación.
+Cierre otros programas y vuelva a intentarlo.</translation>
+    </message>
+    <message>
+        <source>Unexpected Error</source>
+        <translation>Error inesperado</translation>
+    </message>
+    <message>
+        <source>That could not be finished.
+Please try that again.</source>
+        <translation>No se pudo terminar la operación.
+Vuelva a intentarlo.</translation>
+    </message>
+</context>
+<context>
+    <name>KeygenAbout</name>
+    <message>
+        <source>Your secret key file (crypter.key)
+have been successfully created out of the word
+
+IMPORTANT! DO NOT FORGET THIS!
+If you do, you won&apos;t be able to
+decrypt any encrypted text!</source>
+        <translation>Su archivo de clave secreta (crypter.key)
+se ha creado correctamente a partir de la palabra.
+
+¡IMPORTANTE! ¡NO OLVIDE LA PALABRA!
+Si la olvida, no podrá
+descifrar ningún texto cifrado.</translation>
+    </message>
+    <message>
+        <source>Secret Key</source>
+        <translation>Clave secreta</translation>
+    </message>
+    <message>
+        <source>Enter a personal Key</source>
+        <translation>Introduzca una palabra clave personal</translation>
+    </message>
+    <message>
+        <source>Aborted!</source>
+        <translation>¡Cancelado!</translation>
+    </message>
+    <message>
+        <source>User aborted the keygen.</source>
+        <translation>Se ha cancelado la generación de la clave.</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <source>I can&apos;t make a key out of nothing..
+Please try that again.</source>
+        <translation>No puedo crear una clave de la nada.
+Vuelva a intentarlo.</translation>
+    </message>
+    <message>
+        <source>Complete!</source>
+        <translation>¡Completado!</translation>
+    </message>
+    <message>
+        <source>Keygen Error</source>
+        <translation>Error al generar la clave</translation>
+    </message>
+    <message>
+        <source>Unable to make a key out of the word.
+Your key file is unchanged. Please try that again.</source>
+        <translation>No se pudo crear una clave a partir de la palabra.
+Su archivo de clave no ha cambiado. Vuelva a intentarlo.</translation>
+    </message>
+    <message>
+        <source>KeyFile Not Saved</source>
+        <translation>Archivo de clave no guardado</translation>
+    </message>
+    <message>
+        <source>Can&apos;t write the key file crypter.key in this folder!
+Your old key file, if any, is unchanged.
+Check that the folder is writable and that crypter.key, if there, is a file you may write, then try that again.</source>
+        <translation>¡No se puede escribir el archivo de clave crypter.key en esta carpeta!
+Su archivo de clave anterior, si existe, no ha cambiado.
+Compruebe que la carpeta admite escritura y que puede modificar crypter.key, si existe, y vuelva a intentarlo.</translation>
+    </message>
+    <message>
+        <source>%1
+
+Code Language:
+%2
+
+Written by:
+%3
+
+%4</source>
+        <extracomment>%1 is the program&apos;s name, %2 the language it is written in, %3 its author and %4 its maker&apos;s web address.</extracomment>
+        <translation>%1
+
+Lenguaje de programación:
+%2
+
+Escrito por:
+%3
+
+%4</translation>
+    </message>
+    <message>
+        <source>About this Software!</source>
+        <translation>Acerca de este programa</translation>
+    </message>
+</context>
+<context>
+    <name>MainWindow</name>
+    <message>
+        <source>Decrypt</source>
+        <comment>notebook page</comment>
+        <translation>Descifrar</translation>
+    </message>
+    <message>
+        <source>Enter the encrypted string that you have
+ in the text field below, and press &quot;DeCrypt&quot;</source>
+        <translation>Introduzca abajo la cadena cifrada
+ y pulse «Descifrar»</translation>
+    </message>
+    <message>
+        <source>Token to decrypt</source>
+        <translation>Token que descifrar</translation>
+    </message>
+    <message>
+        <source>Decrypt</source>
+        <translation>Descifrar</translation>
+    </message>
+    <message>
+        <source>Decrypted text</source>
+        <translation>Texto descifrado</translation>
+    </message>
+    <message>
+        <source>Encrypt</source>
+        <comment>notebook page</comment>
+        <translation>Cifrar</translation>
+    </message>
+    <message>
+        <source>Enter some text in the text field below.
+Press &quot;EnCrypt&quot; to encrypt the text.</source>
+        <translation>Introduzca un texto en el campo de abajo.
+Pulse «Cifrar» para cifrarlo.</translation>
+    </message>
+    <message>
+        <source>Text to encrypt</source>
+        <translation>Texto que cifrar</translation>
+    </message>
+    <message>
+        <source>Encrypt</source>
+        <translation>Cifrar</translation>
+    </message>
+    <message>
+        <source>Encrypted token</source>
+        <translation>Token cifrado</translation>
+    </message>
+    <message>
+        <source>Sealwright - Tarnvale</source>
+        <extracomment>The window&apos;s title: the program&apos;s name and its maker&apos;s.</extracomment>
+        <translation>Sealwright - Tarnvale</translation>
+    </message>
+    <message>
+        <source>File</source>
+        <translation>Archivo</translation>
+    </message>
+    <message>
+        <source>Generate New Key</source>
+        <translation>Generar clave nueva</translation>
+    </message>
+    <message>
+        <source>About..</source>
+        <extracomment>Two dots, not three.</extracomment>
+        <translation>Acerca de…</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Salir</translation>
+    </message>
+    <message>
+        <source>Copy to Clipboard</source>
+        <translation>Copiar</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>Limpiar</translation>
+    </message>
+    <message>
+        <source>
+Result:</source>
+        <extracomment>The empty first line sets the label off from the field above.</extracomment>
+        <translation>
+Resultado:</translation>
+    </message>
+    <message>
+        <source>%1
+Version %2</source>
+        <extracomment>%1 is the program&apos;s name, %2 its version.</extracomment>
+        <translation>%1
+Versión %2</translation>
+    </message>
+    <message>
+        <source>Sealwright logo: an envelope closed with a red wax seal</source>
+        <translation>Logotipo de Sealwright: un sobre cerrado con un sello de lacre rojo</translation>
+    </message>
+    <message>
+        <source>Sealwright icon: a red wax seal with a keyhole</source>
+        <translation>Icono de Sealwright: un sello de lacre rojo con el ojo de una cerradura</translation>
+    </message>
+</context>
+<context>
+    <name>PageActions</name>
+    <message>
+        <source>Missing KeyFile</source>
+        <translation>Falta el archivo de clave</translation>
+    </message>
+    <message>
+        <source>Can&apos;t find any encryption keys!
+You need to generate a KEY first in File Menu..</source>
+        <translation>¡No se encuentra ninguna clave de cifrado!
+Primero debe generar una clave en el menú Archivo.</translation>
+    </message>
+    <message>
+        <source>Unreadable KeyFile</source>
+        <translation>Archivo de clave ilegible</translation>
+    </message>
+    <message>
+        <source>Can&apos;t read the key file crypter.key!
+Check that it is a readable file, then try that again.</source>
+        <translation>¡No se puede leer el archivo de clave crypter.key!
+Compruebe que es un archivo legible y vuelva a intentarlo.</translation>
+    </message>
+    <message>
+        <source>Invalid KeyFile</source>
+        <translation>Archivo de clave no válido</translation>
+    </message>
+    <message>
+        <source>The key file crypter.key doesn&apos;t hold a valid key!
+Generate the KEY again from your personal word in File Menu..</source>
+        <translation>¡El archivo de clave crypter.key no contiene una clave válida!
+Vuelva a generar la clave a partir de su palabra personal en el menú Archivo.</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <source>I would need at least something to encrypt..
+Please try that again.</source>
+        <translation>Necesito al menos algo que cifrar.
+Vuelva a intentarlo.</translation>
+    </message>
+    <message>
+        <source>Encryption Error</source>
+        <translation>Error de cifrado</translation>
+    </message>
+    <message>
+        <source>Unable to EnCrypt the text: the system&apos;s secure random source or its cipher failed.
+Nothing was changed. Please try that again.</source>
+        <translation>No se pudo cifrar el texto: ha fallado la fuente aleatoria segura del sistema o su cifrado.
+No se ha cambiado nada. Vuelva a intentarlo.</translation>
+    </message>
+    <message>
+        <source>I would need at least something to be able to decrypt..
+Please try that again.</source>
+        <translation>Necesito al menos algo que descifrar.
+Vuelva a intentarlo.</translation>
+    </message>
+    <message>
+        <source>ERROR</source>
+        <translation>ERROR</translation>
+    </message>
+    <message>
+        <source>Decryption Error!!
+
+Unable to DeCrypt the input with the secret key stored in crypter.key
+
+The current KEY does not match..</source>
+        <translation>¡Error de descifrado!
+
+No se puede descifrar la entrada con la clave secreta guardada en crypter.key
+
+La clave actual no coincide.</translation>
+    </message>
+    <message>
+        <source>Not a Text</source>
+        <translation>No es un texto</translation>
+    </message>
+    <message>
+        <source>The token is valid, but what it holds is not text (it isn&apos;t UTF-8).
+It was made by another program and can&apos;t be shown here.</source>
+        <translation>El token es válido, pero su contenido no es texto (no es UTF-8).
+Lo ha creado otro programa y no se puede mostrar aquí.</translation>
+    </message>
+</context>
+</TS>

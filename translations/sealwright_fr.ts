@@ -1,0 +1,307 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="fr" sourcelanguage="en">
+<context>
+    <name>ActionGuard</name>
+    <message>
+        <source>Out of Memory</source>
+        <translation>Mémoire insuffisante</translation>
+    </message>
+    <message>
+        <source>There isn&apos;t enough memory to finish that.
+Close other programs, then try that again.</source>
+        <translation>Il n’y a pas assez de mémoire pour terminer cette opération.
+Fermez d’autres programmes, puis réessayez.</translation>
+    </message>
+    <message>
+        <source>Unexpected Error</source>
+        <translation>Erreur inattendue</translation>
+    </message>
+    <message>
+        <source>That could not be finished.
+Please try that again.</source>
+        <translation>L’opération n’a pas pu être terminée.
+Veuillez réessayer.</translation>
+    </message>
+</context>
+<context>
+    <name>KeygenAbout</name>
+    <message>
+        <source>Your secret key file (crypter.key)
+have been successfully created out of the word
+
+IMPORTANT! DO NOT FORGET THIS!
+If you do, you won&apos;t be able to
+decrypt any encrypted text!</source>
+        <translation>Votre fichier de clé secrète (crypter.key)
+a été créé avec succès à partir du mot.
+
+IMPORTANT&#xa0;! NE L’OUBLIEZ PAS&#xa0;!
+Sinon, vous ne pourrez plus
+déchiffrer aucun texte chiffré&#xa0;!</translation>
+    </message>
+    <message>
+        <source>Secret Key</source>
+        <translation>Clé secrète</translation>
+    </message>
+    <message>
+        <source>Enter a personal Key</source>
+        <translation>Saisissez un mot-clé personnel</translation>
+    </message>
+    <message>
+        <source>Aborted!</source>
+        <translation>Annulé&#xa0;!</translation>
+    </message>
+    <message>
+        <source>User aborted the keygen.</source>
+        <translation>La génération de la clé a été annulée.</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Erreur</translation>
+    </message>
+    <message>
+        <source>I can&apos;t make a key out of nothing..
+Please try that again.</source>
+        <translation>Impossible de créer une clé à partir de rien.
+Veuillez réessayer.</translation>
+    </message>
+    <message>
+        <source>Complete!</source>
+        <translation>Terminé&#xa0;!</translation>
+    </message>
+    <message>
+        <source>Keygen Error</source>
+        <translation>Erreur de génération de clé</translation>
+    </message>
+    <message>
+        <source>Unable to make a key out of the word.
+Your key file is unchanged. Please try that again.</source>
+        <translation>Impossible de créer une clé à partir du mot.
+Votre fichier de clé n’a pas été modifié. Veuillez réessayer.</translation>
+    </message>
+    <message>
+        <source>KeyFile Not Saved</source>
+        <translation>Fichier de clé non enregistré</translation>
+    </message>
+    <message>
+        <source>Can&apos;t write the key file crypter.key in this folder!
+Your old key file, if any, is unchanged.
+Check that the folder is writable and that crypter.key, if there, is a file you may write, then try that again.</source>
+        <translation>Impossible d’écrire le fichier de clé crypter.key dans ce dossier&#xa0;!
+Votre ancien fichier de clé, s’il existe, n’a pas été modifié.
+Vérifiez que le dossier est accessible en écriture et que vous pouvez modifier crypter.key s’il existe, puis réessayez.</translation>
+    </message>
+    <message>
+        <source>%1
+
+Code Language:
+%2
+
+Written by:
+%3
+
+%4</source>
+        <extracomment>%1 is the program&apos;s name, %2 the language it is written in, %3 its author and %4 its maker&apos;s web address.</extracomment>
+        <translation>%1
+
+Langage de programmation&#xa0;:
+%2
+
+Écrit par&#xa0;:
+%3
+
+%4</translation>
+    </message>
+    <message>
+        <source>About this Software!</source>
+        <translation>À propos de ce logiciel</translation>
+    </message>
+</context>
+<context>
+    <name>MainWindow</name>
+    <message>
+        <source>Decrypt</source>
+        <comment>notebook page</comment>
+        <translation>Déchiffrer</translation>
+    </message>
+    <message>
+        <source>Enter the encrypted string that you have
+ in the text field below, and press &quot;DeCrypt&quot;</source>
+        <translation>Saisissez la chaîne chiffrée ci-dessous,
+ puis cliquez sur «&#xa0;Déchiffrer&#xa0;»</translation>
+    </message>
+    <message>
+        <source>Token to decrypt</source>
+        <translation>Jeton à déchiffrer</translation>
+    </message>
+    <message>
+        <source>Decrypt</source>
+        <translation>Déchiffrer</translation>
+    </message>
+    <message>
+        <source>Decrypted text</source>
+        <translation>Texte déchiffré</translation>
+    </message>
+    <message>
+        <source>Encrypt</source>
+        <comment>notebook page</comment>
+        <translation>Chiffrer</translation>
+    </message>
+    <message>
+        <source>Enter some text in the text field below.
+Press &quot;EnCrypt&quot; to encrypt the text.</source>
+        <translation>Saisissez un texte ci-dessous.
+Cliquez sur «&#xa0;Chiffrer&#xa0;» pour le chiffrer.</translation>
+    </message>
+    <message>
+        <source>Text to encrypt</source>
+        <translation>Texte à chiffrer</translation>
+    </message>
+    <message>
+        <source>Encrypt</source>
+        <translation>Chiffrer</translation>
+    </message>
+    <message>
+        <source>Encrypted token</source>
+        <translation>Jeton chiffré</translation>
+    </message>
+    <message>
+        <source>Sealwright - Tarnvale</source>
+        <extracomment>The window&apos;s title: the program&apos;s name and its maker&apos;s.</extracomment>
+        <translation>Sealwright - Tarnvale</translation>
+    </message>
+    <message>
+        <source>File</source>
+        <translation>Fichier</translation>
+    </message>
+    <message>
+        <source>Generate New Key</source>
+        <translation>Générer une nouvelle clé</translation>
+    </message>
+    <message>
+        <source>About..</source>
+        <extracomment>Two dots, not three.</extracomment>
+        <translation>À propos…</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Quitter</translation>
+    </message>
+    <message>
+        <source>Copy to Clipboard</source>
+        <translation>Copier</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>Effacer</translation>
+    </message>
+    <message>
+        <source>
+Result:</source>
+        <extracomment>The empty first line sets the label off from the field above.</extracomment>
+        <translation>
+Résultat&#xa0;:</translation>
+    </message>
+    <message>
+        <source>%1
+Version %2</source>
+        <extracomment>%1 is the program&apos;s name, %2 its version.</extracomment>
+        <translation>%1
+Version %2</translation>
+    </message>
+    <message>
+        <source>Sealwright logo: an envelope closed with a red wax seal</source>
+        <translation>Logo de Sealwright&#xa0;: une enveloppe fermée par un cachet de cire rouge</translation>
+    </message>
+    <message>
+        <source>Sealwright icon: a red wax seal with a keyhole</source>
+        <translation>Icône de Sealwright&#xa0;: un cachet de cire rouge percé d’un trou de serrure</translation>
+    </message>
+</context>
+<context>
+    <name>PageActions</name>
+    <message>
+        <source>Missing KeyFile</source>
+        <translation>Fichier de clé manquant</translation>
+    </message>
+    <message>
+        <source>Can&apos;t find any encryption keys!
+You need to generate a KEY first in File Menu..</source>
+        <translation>Aucune clé de chiffrement trouvée&#xa0;!
+Vous devez d’abord générer une clé dans le menu Fichier.</translation>
+    </message>
+    <message>
+        <source>Unreadable KeyFile</source>
+        <translation>Fichier de clé illisible</translation>
+    </message>
+    <message>
+        <source>Can&apos;t read the key file crypter.key!
+Check that it is a readable file, then try that again.</source>
+        <translation>Impossible de lire le fichier de clé crypter.key&#xa0;!
+Vérifiez qu’il s’agit d’un fichier lisible, puis réessayez.</translation>
+    </message>
+    <message>
+        <source>Invalid KeyFile</source>
+        <translation>Fichier de clé non valide</translation>
+    </message>
+    <message>
+        <source>The key file crypter.key doesn&apos;t hold a valid key!
+Generate the KEY again from your personal word in File Menu..</source>
+        <translation>Le fichier de clé crypter.key ne contient pas de clé valide&#xa0;!
+Générez de nouveau la clé à partir de votre mot personnel dans le menu Fichier.</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Erreur</translation>
+    </message>
+    <message>
+        <source>I would need at least something to encrypt..
+Please try that again.</source>
+        <translation>Il me faut au moins quelque chose à chiffrer.
+Veuillez réessayer.</translation>
+    </message>
+    <message>
+        <source>Encryption Error</source>
+        <translation>Erreur de chiffrement</translation>
+    </message>
+    <message>
+        <source>Unable to EnCrypt the text: the system&apos;s secure random source or its cipher failed.
+Nothing was changed. Please try that again.</source>
+        <translation>Impossible de chiffrer le texte&#xa0;: la source aléatoire sécurisée du système ou son chiffrement a échoué.
+Rien n’a été modifié. Veuillez réessayer.</translation>
+    </message>
+    <message>
+        <source>I would need at least something to be able to decrypt..
+Please try that again.</source>
+        <translation>Il me faut au moins quelque chose à déchiffrer.
+Veuillez réessayer.</translation>
+    </message>
+    <message>
+        <source>ERROR</source>
+        <translation>ERREUR</translation>
+    </message>
+    <message>
+        <source>Decryption Error!!
+
+Unable to DeCrypt the input with the secret key stored in crypter.key
+
+The current KEY does not match..</source>
+        <translation>Erreur de déchiffrement&#xa0;!
+
+Impossible de déchiffrer l’entrée avec la clé secrète enregistrée dans crypter.key
+
+La clé actuelle ne correspond pas.</translation>
+    </message>
+    <message>
+        <source>Not a Text</source>
+        <translation>Pas un texte</translation>
+    </message>
+    <message>
+        <source>The token is valid, but what it holds is not text (it isn&apos;t UTF-8).
+It was made by another program and can&apos;t be shown here.</source>
+        <translation>Le jeton est valide, mais son contenu n’est pas du texte (ce n’est pas de l’UTF-8).
+Il a été créé par un autre programme et ne peut pas être affiché ici.</translation>
+    </message>
+</context>
+</TS>

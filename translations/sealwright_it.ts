@@ -1,0 +1,307 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="it" sourcelanguage="en">
+<context>
+    <name>ActionGuard</name>
+    <message>
+        <source>Out of Memory</source>
+        <translation>Memoria insufficiente</translation>
+    </message>
+    <message>
+        <source>There isn&apos;t enough memory to finish that.
+Close other programs, then try that again.</source>
+        <translation>Memoria insufficiente per completare l&apos;operazione.
+Chiudi altri programmi e riprova.</translation>
+    </message>
+    <message>
+        <source>Unexpected Error</source>
+        <translation>Errore imprevisto</translation>
+    </message>
+    <message>
+        <source>That could not be finished.
+Please try that again.</source>
+        <translation>Impossibile completare l&apos;operazione.
+Riprova.</translation>
+    </message>
+</context>
+<context>
+    <name>KeygenAbout</name>
+    <message>
+        <source>Your secret key file (crypter.key)
+have been successfully created out of the word
+
+IMPORTANT! DO NOT FORGET THIS!
+If you do, you won&apos;t be able to
+decrypt any encrypted text!</source>
+        <translation>Il file della chiave segreta (crypter.key)
+è stato creato correttamente dalla parola.
+
+IMPORTANTE! NON DIMENTICARE LA PAROLA!
+Altrimenti non potrai più
+decifrare nessun testo cifrato!</translation>
+    </message>
+    <message>
+        <source>Secret Key</source>
+        <translation>Chiave segreta</translation>
+    </message>
+    <message>
+        <source>Enter a personal Key</source>
+        <translation>Inserisci una parola chiave personale</translation>
+    </message>
+    <message>
+        <source>Aborted!</source>
+        <translation>Annullato!</translation>
+    </message>
+    <message>
+        <source>User aborted the keygen.</source>
+        <translation>La generazione della chiave è stata annullata.</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Errore</translation>
+    </message>
+    <message>
+        <source>I can&apos;t make a key out of nothing..
+Please try that again.</source>
+        <translation>Non posso creare una chiave dal nulla.
+Riprova.</translation>
+    </message>
+    <message>
+        <source>Complete!</source>
+        <translation>Completato!</translation>
+    </message>
+    <message>
+        <source>Keygen Error</source>
+        <translation>Errore di generazione della chiave</translation>
+    </message>
+    <message>
+        <source>Unable to make a key out of the word.
+Your key file is unchanged. Please try that again.</source>
+        <translation>Impossibile creare una chiave dalla parola.
+Il file della chiave non è stato modificato. Riprova.</translation>
+    </message>
+    <message>
+        <source>KeyFile Not Saved</source>
+        <translation>File della chiave non salvato</translation>
+    </message>
+    <message>
+        <source>Can&apos;t write the key file crypter.key in this folder!
+Your old key file, if any, is unchanged.
+Check that the folder is writable and that crypter.key, if there, is a file you may write, then try that again.</source>
+        <translation>Impossibile scrivere il file della chiave crypter.key in questa cartella!
+Il file della chiave precedente, se presente, non è stato modificato.
+Verifica che la cartella sia scrivibile e che tu possa modificare crypter.key, se presente, quindi riprova.</translation>
+    </message>
+    <message>
+        <source>%1
+
+Code Language:
+%2
+
+Written by:
+%3
+
+%4</source>
+        <extracomment>%1 is the program&apos;s name, %2 the language it is written in, %3 its author and %4 its maker&apos;s web address.</extracomment>
+        <translation>%1
+
+Linguaggio di programmazione:
+%2
+
+Scritto da:
+%3
+
+%4</translation>
+    </message>
+    <message>
+        <source>About this Software!</source>
+        <translation>Informazioni su questo programma</translation>
+    </message>
+</context>
+<context>
+    <name>MainWindow</name>
+    <message>
+        <source>Decrypt</source>
+        <comment>notebook page</comment>
+        <translation>Decifra</translation>
+    </message>
+    <message>
+        <source>Enter the encrypted string that you have
+ in the text field below, and press &quot;DeCrypt&quot;</source>
+        <translation>Inserisci qui sotto la stringa cifrata
+ e premi «Decifra»</translation>
+    </message>
+    <message>
+        <source>Token to decrypt</source>
+        <translation>Token da decifrare</translation>
+    </message>
+    <message>
+        <source>Decrypt</source>
+        <translation>Decifra</translation>
+    </message>
+    <message>
+        <source>Decrypted text</source>
+        <translation>Testo decifrato</translation>
+    </message>
+    <message>
+        <source>Encrypt</source>
+        <comment>notebook page</comment>
+        <translation>Cifra</translation>
+    </message>
+    <message>
+        <source>Enter some text in the text field below.
+Press &quot;EnCrypt&quot; to encrypt the text.</source>
+        <translation>Inserisci un testo nel campo qui sotto.
+Premi «Cifra» per cifrarlo.</translation>
+    </message>
+    <message>
+        <source>Text to encrypt</source>
+        <translation>Testo da cifrare</translation>
+    </message>
+    <message>
+        <source>Encrypt</source>
+        <translation>Cifra</translation>
+    </message>
+    <message>
+        <source>Encrypted token</source>
+        <translation>Token cifrato</translation>
+    </message>
+    <message>
+        <source>Sealwright - Tarnvale</source>
+        <extracomment>The window&apos;s title: the program&apos;s name and its maker&apos;s.</extracomment>
+        <translation>Sealwright - Tarnvale</translation>
+    </message>
+    <message>
+        <source>File</source>
+        <translation>File</translation>
+    </message>
+    <message>
+        <source>Generate New Key</source>
+        <translation>Genera nuova chiave</translation>
+    </message>
+    <message>
+        <source>About..</source>
+        <extracomment>Two dots, not three.</extracomment>
+        <translation>Informazioni…</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Esci</translation>
+    </message>
+    <message>
+        <source>Copy to Clipboard</source>
+        <translation>Copia negli appunti</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>Pulisci</translation>
+    </message>
+    <message>
+        <source>
+Result:</source>
+        <extracomment>The empty first line sets the label off from the field above.</extracomment>
+        <translation>
+Risultato:</translation>
+    </message>
+    <message>
+        <source>%1
+Version %2</source>
+        <extracomment>%1 is the program&apos;s name, %2 its version.</extracomment>
+        <translation>%1
+Versione %2</translation>
+    </message>
+    <message>
+        <source>Sealwright logo: an envelope closed with a red wax seal</source>
+        <translation>Logo di Sealwright: una busta chiusa con un sigillo di ceralacca rossa</translation>
+    </message>
+    <message>
+        <source>Sealwright icon: a red wax seal with a keyhole</source>
+        <translation>Icona di Sealwright: un sigillo di ceralacca rossa con il buco di una serratura</translation>
+    </message>
+</context>
+<context>
+    <name>PageActions</name>
+    <message>
+        <source>Missing KeyFile</source>
+        <translation>File della chiave mancante</translation>
+    </message>
+    <message>
+        <source>Can&apos;t find any encryption keys!
+You need to generate a KEY first in File Menu..</source>
+        <translation>Nessuna chiave di cifratura trovata!
+Devi prima generare una chiave dal menu File.</translation>
+    </message>
+    <message>
+        <source>Unreadable KeyFile</source>
+        <translation>File della chiave illeggibile</translation>
+    </message>
+    <message>
+        <source>Can&apos;t read the key file crypter.key!
+Check that it is a readable file, then try that again.</source>
+        <translation>Impossibile leggere il file della chiave crypter.key!
+Verifica che sia un file leggibile, quindi riprova.</translation>
+    </message>
+    <message>
+        <source>Invalid KeyFile</source>
+        <translation>File della chiave non valido</translation>
+    </message>
+    <message>
+        <source>The key file crypter.key doesn&apos;t hold a valid key!
+Generate the KEY again from your personal word in File Menu..</source>
+        <translation>Il file della chiave crypter.key non contiene una chiave valida!
+Genera di nuovo la chiave dalla tua parola personale nel menu File.</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Errore</translation>
+    </message>
+    <message>
+        <source>I would need at least something to encrypt..
+Please try that again.</source>
+        <translation>Mi serve almeno qualcosa da cifrare.
+Riprova.</translation>
+    </message>
+    <message>
+        <source>Encryption Error</source>
+        <translation>Errore di cifratura</translation>
+    </message>
+    <message>
+        <source>Unable to EnCrypt the text: the system&apos;s secure random source or its cipher failed.
+Nothing was changed. Please try that again.</source>
+        <translation>Impossibile cifrare il testo: la sorgente casuale sicura del sistema o il suo cifrario non ha funzionato.
+Non è stato modificato nulla. Riprova.</translation>
+    </message>
+    <message>
+        <source>I would need at least something to be able to decrypt..
+Please try that again.</source>
+        <translation>Mi serve almeno qualcosa da decifrare.
+Riprova.</translation>
+    </message>
+    <message>
+        <source>ERROR</source>
+        <translation>ERRORE</translation>
+    </message>
+    <message>
+        <source>Decryption Error!!
+
+Unable to DeCrypt the input with the secret key stored in crypter.key
+
+The current KEY does not match..</source>
+        <translation>Errore di decifratura!
+
+Impossibile decifrare l&apos;input con la chiave segreta salvata in crypter.key
+
+La chiave attuale non corrisponde.</translation>
+    </message>
+    <message>
+        <source>Not a Text</source>
+        <translation>Non è un testo</translation>
+    </message>
+    <message>
+        <source>The token is valid, but what it holds is not text (it isn&apos;t UTF-8).
+It was made by another program and can&apos;t be shown here.</source>
+        <translation>Il token è valido, ma il contenuto non è testo (non è UTF-8).
+È stato creato da un altro programma e non può essere mostrato qui.</translation>
+    </message>
+</context>
+</TS>

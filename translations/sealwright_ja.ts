@@ -1,0 +1,307 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="ja" sourcelanguage="en">
+<context>
+    <name>ActionGuard</name>
+    <message>
+        <source>Out of Memory</source>
+        <translation>メモリ不足</translation>
+    </message>
+    <message>
+        <source>There isn&apos;t enough memory to finish that.
+Close other programs, then try that again.</source>
+        <translation>この操作を完了するためのメモリが足りません。
+ほかのプログラムを閉じてから、もう一度お試しください。</translation>
+    </message>
+    <message>
+        <source>Unexpected Error</source>
+        <translation>予期しないエラー</translation>
+    </message>
+    <message>
+        <source>That could not be finished.
+Please try that again.</source>
+        <translation>操作を完了できませんでした。
+もう一度お試しください。</translation>
+    </message>
+</context>
+<context>
+    <name>KeygenAbout</name>
+    <message>
+        <source>Your secret key file (crypter.key)
+have been successfully created out of the word
+
+IMPORTANT! DO NOT FORGET THIS!
+If you do, you won&apos;t be able to
+decrypt any encrypted text!</source>
+        <translation>秘密鍵ファイル (crypter.key) が
+その単語から正常に作成されました。
+
+重要: この単語を忘れないでください。
+忘れると、暗号化したテキストを
+復号できなくなります。</translation>
+    </message>
+    <message>
+        <source>Secret Key</source>
+        <translation>秘密鍵</translation>
+    </message>
+    <message>
+        <source>Enter a personal Key</source>
+        <translation>個人用のキーワードを入力してください</translation>
+    </message>
+    <message>
+        <source>Aborted!</source>
+        <translation>中止しました</translation>
+    </message>
+    <message>
+        <source>User aborted the keygen.</source>
+        <translation>鍵の生成を中止しました。</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>エラー</translation>
+    </message>
+    <message>
+        <source>I can&apos;t make a key out of nothing..
+Please try that again.</source>
+        <translation>何もないところから鍵は作れません。
+もう一度お試しください。</translation>
+    </message>
+    <message>
+        <source>Complete!</source>
+        <translation>完了</translation>
+    </message>
+    <message>
+        <source>Keygen Error</source>
+        <translation>鍵の生成エラー</translation>
+    </message>
+    <message>
+        <source>Unable to make a key out of the word.
+Your key file is unchanged. Please try that again.</source>
+        <translation>単語から鍵を作成できませんでした。
+鍵ファイルは変更されていません。もう一度お試しください。</translation>
+    </message>
+    <message>
+        <source>KeyFile Not Saved</source>
+        <translation>鍵ファイルを保存できません</translation>
+    </message>
+    <message>
+        <source>Can&apos;t write the key file crypter.key in this folder!
+Your old key file, if any, is unchanged.
+Check that the folder is writable and that crypter.key, if there, is a file you may write, then try that again.</source>
+        <translation>このフォルダーに鍵ファイル crypter.key を書き込めません。
+以前の鍵ファイルがあれば、変更されていません。
+フォルダーが書き込み可能か、既存の crypter.key に書き込む権限があるかを確認して、もう一度お試しください。</translation>
+    </message>
+    <message>
+        <source>%1
+
+Code Language:
+%2
+
+Written by:
+%3
+
+%4</source>
+        <extracomment>%1 is the program&apos;s name, %2 the language it is written in, %3 its author and %4 its maker&apos;s web address.</extracomment>
+        <translation>%1
+
+プログラミング言語:
+%2
+
+作者:
+%3
+
+%4</translation>
+    </message>
+    <message>
+        <source>About this Software!</source>
+        <translation>このソフトウェアについて</translation>
+    </message>
+</context>
+<context>
+    <name>MainWindow</name>
+    <message>
+        <source>Decrypt</source>
+        <comment>notebook page</comment>
+        <translation>復号</translation>
+    </message>
+    <message>
+        <source>Enter the encrypted string that you have
+ in the text field below, and press &quot;DeCrypt&quot;</source>
+        <translation>お持ちの暗号化された文字列を
+ 下のテキスト欄に入力し、「復号」を押してください</translation>
+    </message>
+    <message>
+        <source>Token to decrypt</source>
+        <translation>復号するトークン</translation>
+    </message>
+    <message>
+        <source>Decrypt</source>
+        <translation>復号</translation>
+    </message>
+    <message>
+        <source>Decrypted text</source>
+        <translation>復号されたテキスト</translation>
+    </message>
+    <message>
+        <source>Encrypt</source>
+        <comment>notebook page</comment>
+        <translation>暗号化</translation>
+    </message>
+    <message>
+        <source>Enter some text in the text field below.
+Press &quot;EnCrypt&quot; to encrypt the text.</source>
+        <translation>下のテキスト欄にテキストを入力してください。
+「暗号化」を押すとテキストを暗号化します。</translation>
+    </message>
+    <message>
+        <source>Text to encrypt</source>
+        <translation>暗号化するテキスト</translation>
+    </message>
+    <message>
+        <source>Encrypt</source>
+        <translation>暗号化</translation>
+    </message>
+    <message>
+        <source>Encrypted token</source>
+        <translation>暗号化されたトークン</translation>
+    </message>
+    <message>
+        <source>Sealwright - Tarnvale</source>
+        <extracomment>The window&apos;s title: the program&apos;s name and its maker&apos;s.</extracomment>
+        <translation>Sealwright - Tarnvale</translation>
+    </message>
+    <message>
+        <source>File</source>
+        <translation>ファイル</translation>
+    </message>
+    <message>
+        <source>Generate New Key</source>
+        <translation>新しい鍵を生成</translation>
+    </message>
+    <message>
+        <source>About..</source>
+        <extracomment>Two dots, not three.</extracomment>
+        <translation>バージョン情報…</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>終了</translation>
+    </message>
+    <message>
+        <source>Copy to Clipboard</source>
+        <translation>クリップボードにコピー</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>クリア</translation>
+    </message>
+    <message>
+        <source>
+Result:</source>
+        <extracomment>The empty first line sets the label off from the field above.</extracomment>
+        <translation>
+結果:</translation>
+    </message>
+    <message>
+        <source>%1
+Version %2</source>
+        <extracomment>%1 is the program&apos;s name, %2 its version.</extracomment>
+        <translation>%1
+バージョン %2</translation>
+    </message>
+    <message>
+        <source>Sealwright logo: an envelope closed with a red wax seal</source>
+        <translation>Sealwright のロゴ: 赤い封蝋で閉じられた封筒</translation>
+    </message>
+    <message>
+        <source>Sealwright icon: a red wax seal with a keyhole</source>
+        <translation>Sealwright のアイコン: 鍵穴のある赤い封蝋</translation>
+    </message>
+</context>
+<context>
+    <name>PageActions</name>
+    <message>
+        <source>Missing KeyFile</source>
+        <translation>鍵ファイルがありません</translation>
+    </message>
+    <message>
+        <source>Can&apos;t find any encryption keys!
+You need to generate a KEY first in File Menu..</source>
+        <translation>暗号鍵が見つかりません。
+先に「ファイル」メニューで鍵を生成してください。</translation>
+    </message>
+    <message>
+        <source>Unreadable KeyFile</source>
+        <translation>鍵ファイルを読み込めません</translation>
+    </message>
+    <message>
+        <source>Can&apos;t read the key file crypter.key!
+Check that it is a readable file, then try that again.</source>
+        <translation>鍵ファイル crypter.key を読み込めません。
+読み取り可能なファイルか確認して、もう一度お試しください。</translation>
+    </message>
+    <message>
+        <source>Invalid KeyFile</source>
+        <translation>無効な鍵ファイル</translation>
+    </message>
+    <message>
+        <source>The key file crypter.key doesn&apos;t hold a valid key!
+Generate the KEY again from your personal word in File Menu..</source>
+        <translation>鍵ファイル crypter.key に有効な鍵がありません。
+「ファイル」メニューで個人用の単語から鍵を生成し直してください。</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>エラー</translation>
+    </message>
+    <message>
+        <source>I would need at least something to encrypt..
+Please try that again.</source>
+        <translation>暗号化するものが少なくとも何か必要です。
+もう一度お試しください。</translation>
+    </message>
+    <message>
+        <source>Encryption Error</source>
+        <translation>暗号化エラー</translation>
+    </message>
+    <message>
+        <source>Unable to EnCrypt the text: the system&apos;s secure random source or its cipher failed.
+Nothing was changed. Please try that again.</source>
+        <translation>テキストを暗号化できません: システムの安全な乱数源または暗号処理が失敗しました。
+何も変更されていません。もう一度お試しください。</translation>
+    </message>
+    <message>
+        <source>I would need at least something to be able to decrypt..
+Please try that again.</source>
+        <translation>復号するものが少なくとも何か必要です。
+もう一度お試しください。</translation>
+    </message>
+    <message>
+        <source>ERROR</source>
+        <translation>エラー</translation>
+    </message>
+    <message>
+        <source>Decryption Error!!
+
+Unable to DeCrypt the input with the secret key stored in crypter.key
+
+The current KEY does not match..</source>
+        <translation>復号エラー
+
+crypter.key に保存された秘密鍵で入力を復号できません
+
+現在の鍵が一致しません。</translation>
+    </message>
+    <message>
+        <source>Not a Text</source>
+        <translation>テキストではありません</translation>
+    </message>
+    <message>
+        <source>The token is valid, but what it holds is not text (it isn&apos;t UTF-8).
+It was made by another program and can&apos;t be shown here.</source>
+        <translation>トークンは有効ですが、中身はテキストではありません (UTF-8 ではありません)。
+別のプログラムで作成されたため、ここには表示できません。</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,307 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="pl" sourcelanguage="en">
+<context>
+    <name>ActionGuard</name>
+    <message>
+        <source>Out of Memory</source>
+        <translation>Brak pamięci</translation>
+    </message>
+    <message>
+        <source>There isn&apos;t enough memory to finish that.
+Close other programs, then try that again.</source>
+        <translation>Za mało pamięci, aby to dokończyć.
+Zamknij inne programy i spróbuj ponownie.</translation>
+    </message>
+    <message>
+        <source>Unexpected Error</source>
+        <translation>Nieoczekiwany błąd</translation>
+    </message>
+    <message>
+        <source>That could not be finished.
+Please try that again.</source>
+        <translation>Nie udało się tego dokończyć.
+Spróbuj ponownie.</translation>
+    </message>
+</context>
+<context>
+    <name>KeygenAbout</name>
+    <message>
+        <source>Your secret key file (crypter.key)
+have been successfully created out of the word
+
+IMPORTANT! DO NOT FORGET THIS!
+If you do, you won&apos;t be able to
+decrypt any encrypted text!</source>
+        <translation>Twój plik tajnego klucza (crypter.key)
+został pomyślnie utworzony ze słowa.
+
+WAŻNE! NIE ZAPOMNIJ TEGO SŁOWA!
+W przeciwnym razie nie odszyfrujesz
+żadnego zaszyfrowanego tekstu!</translation>
+    </message>
+    <message>
+        <source>Secret Key</source>
+        <translation>Tajny klucz</translation>
+    </message>
+    <message>
+        <source>Enter a personal Key</source>
+        <translation>Wpisz osobiste słowo-klucz</translation>
+    </message>
+    <message>
+        <source>Aborted!</source>
+        <translation>Przerwano!</translation>
+    </message>
+    <message>
+        <source>User aborted the keygen.</source>
+        <translation>Generowanie klucza zostało przerwane.</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Błąd</translation>
+    </message>
+    <message>
+        <source>I can&apos;t make a key out of nothing..
+Please try that again.</source>
+        <translation>Nie mogę utworzyć klucza z niczego.
+Spróbuj ponownie.</translation>
+    </message>
+    <message>
+        <source>Complete!</source>
+        <translation>Gotowe!</translation>
+    </message>
+    <message>
+        <source>Keygen Error</source>
+        <translation>Błąd generowania klucza</translation>
+    </message>
+    <message>
+        <source>Unable to make a key out of the word.
+Your key file is unchanged. Please try that again.</source>
+        <translation>Nie udało się utworzyć klucza ze słowa.
+Twój plik klucza nie został zmieniony. Spróbuj ponownie.</translation>
+    </message>
+    <message>
+        <source>KeyFile Not Saved</source>
+        <translation>Nie zapisano pliku klucza</translation>
+    </message>
+    <message>
+        <source>Can&apos;t write the key file crypter.key in this folder!
+Your old key file, if any, is unchanged.
+Check that the folder is writable and that crypter.key, if there, is a file you may write, then try that again.</source>
+        <translation>Nie można zapisać pliku klucza crypter.key w tym folderze!
+Dotychczasowy plik klucza, jeśli istnieje, nie został zmieniony.
+Sprawdź, czy folder jest zapisywalny i czy możesz zmieniać plik crypter.key, jeśli istnieje, a następnie spróbuj ponownie.</translation>
+    </message>
+    <message>
+        <source>%1
+
+Code Language:
+%2
+
+Written by:
+%3
+
+%4</source>
+        <extracomment>%1 is the program&apos;s name, %2 the language it is written in, %3 its author and %4 its maker&apos;s web address.</extracomment>
+        <translation>%1
+
+Język programowania:
+%2
+
+Autor:
+%3
+
+%4</translation>
+    </message>
+    <message>
+        <source>About this Software!</source>
+        <translation>O programie</translation>
+    </message>
+</context>
+<context>
+    <name>MainWindow</name>
+    <message>
+        <source>Decrypt</source>
+        <comment>notebook page</comment>
+        <translation>Odszyfrowywanie</translation>
+    </message>
+    <message>
+        <source>Enter the encrypted string that you have
+ in the text field below, and press &quot;DeCrypt&quot;</source>
+        <translation>Wpisz poniżej zaszyfrowany ciąg znaków
+ i naciśnij „Odszyfruj”</translation>
+    </message>
+    <message>
+        <source>Token to decrypt</source>
+        <translation>Token do odszyfrowania</translation>
+    </message>
+    <message>
+        <source>Decrypt</source>
+        <translation>Odszyfruj</translation>
+    </message>
+    <message>
+        <source>Decrypted text</source>
+        <translation>Odszyfrowany tekst</translation>
+    </message>
+    <message>
+        <source>Encrypt</source>
+        <comment>notebook page</comment>
+        <translation>Szyfrowanie</translation>
+    </message>
+    <message>
+        <source>Enter some text in the text field below.
+Press &quot;EnCrypt&quot; to encrypt the text.</source>
+        <translation>Wpisz tekst w polu tekstowym poniżej.
+Naciśnij „Zaszyfruj”, aby go zaszyfrować.</translation>
+    </message>
+    <message>
+        <source>Text to encrypt</source>
+        <translation>Tekst do zaszyfrowania</translation>
+    </message>
+    <message>
+        <source>Encrypt</source>
+        <translation>Zaszyfruj</translation>
+    </message>
+    <message>
+        <source>Encrypted token</source>
+        <translation>Zaszyfrowany token</translation>
+    </message>
+    <message>
+        <source>Sealwright - Tarnvale</source>
+        <extracomment>The window&apos;s title: the program&apos;s name and its maker&apos;s.</extracomment>
+        <translation>Sealwright - Tarnvale</translation>
+    </message>
+    <message>
+        <source>File</source>
+        <translation>Plik</translation>
+    </message>
+    <message>
+        <source>Generate New Key</source>
+        <translation>Wygeneruj nowy klucz</translation>
+    </message>
+    <message>
+        <source>About..</source>
+        <extracomment>Two dots, not three.</extracomment>
+        <translation>O programie…</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Zakończ</translation>
+    </message>
+    <message>
+        <source>Copy to Clipboard</source>
+        <translation>Kopiuj do schowka</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>Wyczyść</translation>
+    </message>
+    <message>
+        <source>
+Result:</source>
+        <extracomment>The empty first line sets the label off from the field above.</extracomment>
+        <translation>
+Wynik:</translation>
+    </message>
+    <message>
+        <source>%1
+Version %2</source>
+        <extracomment>%1 is the program&apos;s name, %2 its version.</extracomment>
+        <translation>%1
+Wersja %2</translation>
+    </message>
+    <message>
+        <source>Sealwright logo: an envelope closed with a red wax seal</source>
+        <translation>Logo Sealwright: koperta zamknięta czerwoną pieczęcią lakową</translation>
+    </message>
+    <message>
+        <source>Sealwright icon: a red wax seal with a keyhole</source>
+        <translation>Ikona Sealwright: czerwona pieczęć lakowa z dziurką od klucza</translation>
+    </message>
+</context>
+<context>
+    <name>PageActions</name>
+    <message>
+        <source>Missing KeyFile</source>
+        <translation>Brak pliku klucza</translation>
+    </message>
+    <message>
+        <source>Can&apos;t find any encryption keys!
+You need to generate a KEY first in File Menu..</source>
+        <translation>Nie znaleziono żadnego klucza szyfrowania!
+Najpierw wygeneruj klucz w menu Plik.</translation>
+    </message>
+    <message>
+        <source>Unreadable KeyFile</source>
+        <translation>Nieczytelny plik klucza</translation>
+    </message>
+    <message>
+        <source>Can&apos;t read the key file crypter.key!
+Check that it is a readable file, then try that again.</source>
+        <translation>Nie można odczytać pliku klucza crypter.key!
+Sprawdź, czy można go odczytać, i spróbuj ponownie.</translation>
+    </message>
+    <message>
+        <source>Invalid KeyFile</source>
+        <translation>Nieprawidłowy plik klucza</translation>
+    </message>
+    <message>
+        <source>The key file crypter.key doesn&apos;t hold a valid key!
+Generate the KEY again from your personal word in File Menu..</source>
+        <translation>Plik klucza crypter.key nie zawiera prawidłowego klucza!
+Wygeneruj klucz ponownie ze swojego osobistego słowa w menu Plik.</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Błąd</translation>
+    </message>
+    <message>
+        <source>I would need at least something to encrypt..
+Please try that again.</source>
+        <translation>Potrzebuję przynajmniej czegoś do zaszyfrowania.
+Spróbuj ponownie.</translation>
+    </message>
+    <message>
+        <source>Encryption Error</source>
+        <translation>Błąd szyfrowania</translation>
+    </message>
+    <message>
+        <source>Unable to EnCrypt the text: the system&apos;s secure random source or its cipher failed.
+Nothing was changed. Please try that again.</source>
+        <translation>Nie udało się zaszyfrować tekstu: zawiodło bezpieczne źródło losowości systemu lub jego szyfr.
+Nic nie zostało zmienione. Spróbuj ponownie.</translation>
+    </message>
+    <message>
+        <source>I would need at least something to be able to decrypt..
+Please try that again.</source>
+        <translation>Potrzebuję przynajmniej czegoś do odszyfrowania.
+Spróbuj ponownie.</translation>
+    </message>
+    <message>
+        <source>ERROR</source>
+        <translation>BŁĄD</translation>
+    </message>
+    <message>
+        <source>Decryption Error!!
+
+Unable to DeCrypt the input with the secret key stored in crypter.key
+
+The current KEY does not match..</source>
+        <translation>Błąd odszyfrowywania!
+
+Nie można odszyfrować danych wejściowych tajnym kluczem zapisanym w crypter.key
+
+Bieżący klucz nie pasuje.</translation>
+    </message>
+    <message>
+        <source>Not a Text</source>
+        <translation>To nie jest tekst</translation>
+    </message>
+    <message>
+        <source>The token is valid, but what it holds is not text (it isn&apos;t UTF-8).
+It was made by another program and can&apos;t be shown here.</source>
+        <translation>Token jest prawidłowy, ale jego zawartość nie jest tekstem (nie jest w UTF-8).
+Został utworzony przez inny program i nie może być tu wyświetlony.</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,307 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="pt_BR" sourcelanguage="en">
+<context>
+    <name>ActionGuard</name>
+    <message>
+        <source>Out of Memory</source>
+        <translation>Memória insuficiente</translation>
+    </message>
+    <message>
+        <source>There isn&apos;t enough memory to finish that.
+Close other programs, then try that again.</source>
+        <translation>Não há memória suficiente para concluir a operação.
+Feche outros programas e tente novamente.</translation>
+    </message>
+    <message>
+        <source>Unexpected Error</source>
+        <translation>Erro inesperado</translation>
+    </message>
+    <message>
+        <source>That could not be finished.
+Please try that again.</source>
+        <translation>Não foi possível concluir a operação.
+Tente novamente.</translation>
+    </message>
+</context>
+<context>
+    <name>KeygenAbout</name>
+    <message>
+        <source>Your secret key file (crypter.key)
+have been successfully created out of the word
+
+IMPORTANT! DO NOT FORGET THIS!
+If you do, you won&apos;t be able to
+decrypt any encrypted text!</source>
+        <translation>Seu arquivo de chave secreta (crypter.key)
+foi criado com sucesso a partir da palavra.
+
+IMPORTANTE! NÃO ESQUEÇA A PALAVRA!
+Se esquecer, você não conseguirá
+descriptografar nenhum texto criptografado!</translation>
+    </message>
+    <message>
+        <source>Secret Key</source>
+        <translation>Chave secreta</translation>
+    </message>
+    <message>
+        <source>Enter a personal Key</source>
+        <translation>Digite uma palavra-chave pessoal</translation>
+    </message>
+    <message>
+        <source>Aborted!</source>
+        <translation>Cancelado!</translation>
+    </message>
+    <message>
+        <source>User aborted the keygen.</source>
+        <translation>A geração da chave foi cancelada.</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Erro</translation>
+    </message>
+    <message>
+        <source>I can&apos;t make a key out of nothing..
+Please try that again.</source>
+        <translation>Não consigo criar uma chave a partir do nada.
+Tente novamente.</translation>
+    </message>
+    <message>
+        <source>Complete!</source>
+        <translation>Concluído!</translation>
+    </message>
+    <message>
+        <source>Keygen Error</source>
+        <translation>Erro ao gerar a chave</translation>
+    </message>
+    <message>
+        <source>Unable to make a key out of the word.
+Your key file is unchanged. Please try that again.</source>
+        <translation>Não foi possível criar uma chave a partir da palavra.
+Seu arquivo de chave não foi alterado. Tente novamente.</translation>
+    </message>
+    <message>
+        <source>KeyFile Not Saved</source>
+        <translation>Arquivo de chave não salvo</translation>
+    </message>
+    <message>
+        <source>Can&apos;t write the key file crypter.key in this folder!
+Your old key file, if any, is unchanged.
+Check that the folder is writable and that crypter.key, if there, is a file you may write, then try that again.</source>
+        <translation>Não é possível gravar o arquivo de chave crypter.key nesta pasta!
+Seu arquivo de chave anterior, se houver, não foi alterado.
+Verifique se a pasta permite gravação e se você pode alterar o crypter.key, se existir, e tente novamente.</translation>
+    </message>
+    <message>
+        <source>%1
+
+Code Language:
+%2
+
+Written by:
+%3
+
+%4</source>
+        <extracomment>%1 is the program&apos;s name, %2 the language it is written in, %3 its author and %4 its maker&apos;s web address.</extracomment>
+        <translation>%1
+
+Linguagem de programação:
+%2
+
+Escrito por:
+%3
+
+%4</translation>
+    </message>
+    <message>
+        <source>About this Software!</source>
+        <translation>Sobre este programa</translation>
+    </message>
+</context>
+<context>
+    <name>MainWindow</name>
+    <message>
+        <source>Decrypt</source>
+        <comment>notebook page</comment>
+        <translation>Descriptografar</translation>
+    </message>
+    <message>
+        <source>Enter the encrypted string that you have
+ in the text field below, and press &quot;DeCrypt&quot;</source>
+        <translation>Digite abaixo o texto criptografado
+ e clique em “Descriptografar”</translation>
+    </message>
+    <message>
+        <source>Token to decrypt</source>
+        <translation>Token a descriptografar</translation>
+    </message>
+    <message>
+        <source>Decrypt</source>
+        <translation>Descriptografar</translation>
+    </message>
+    <message>
+        <source>Decrypted text</source>
+        <translation>Texto descriptografado</translation>
+    </message>
+    <message>
+        <source>Encrypt</source>
+        <comment>notebook page</comment>
+        <translation>Criptografar</translation>
+    </message>
+    <message>
+        <source>Enter some text in the text field below.
+Press &quot;EnCrypt&quot; to encrypt the text.</source>
+        <translation>Digite um texto abaixo.
+Clique em “Criptografar” para criptografá-lo.</translation>
+    </message>
+    <message>
+        <source>Text to encrypt</source>
+        <translation>Texto a criptografar</translation>
+    </message>
+    <message>
+        <source>Encrypt</source>
+        <translation>Criptografar</translation>
+    </message>
+    <message>
+        <source>Encrypted token</source>
+        <translation>Token criptografado</translation>
+    </message>
+    <message>
+        <source>Sealwright - Tarnvale</source>
+        <extracomment>The window&apos;s title: the program&apos;s name and its maker&apos;s.</extracomment>
+        <translation>Sealwright - Tarnvale</translation>
+    </message>
+    <message>
+        <source>File</source>
+        <translation>Arquivo</translation>
+    </message>
+    <message>
+        <source>Generate New Key</source>
+        <translation>Gerar nova chave</translation>
+    </message>
+    <message>
+        <source>About..</source>
+        <extracomment>Two dots, not three.</extracomment>
+        <translation>Sobre…</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Sair</translation>
+    </message>
+    <message>
+        <source>Copy to Clipboard</source>
+        <translation>Copiar</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>Limpar</translation>
+    </message>
+    <message>
+        <source>
+Result:</source>
+        <extracomment>The empty first line sets the label off from the field above.</extracomment>
+        <translation>
+Resultado:</translation>
+    </message>
+    <message>
+        <source>%1
+Version %2</source>
+        <extracomment>%1 is the program&apos;s name, %2 its version.</extracomment>
+        <translation>%1
+Versão %2</translation>
+    </message>
+    <message>
+        <source>Sealwright logo: an envelope closed with a red wax seal</source>
+        <translation>Logotipo do Sealwright: um envelope fechado com um selo de cera vermelho</translation>
+    </message>
+    <message>
+        <source>Sealwright icon: a red wax seal with a keyhole</source>
+        <translation>Ícone do Sealwright: um selo de cera vermelho com um buraco de fechadura</translation>
+    </message>
+</context>
+<context>
+    <name>PageActions</name>
+    <message>
+        <source>Missing KeyFile</source>
+        <translation>Arquivo de chave ausente</translation>
+    </message>
+    <message>
+        <source>Can&apos;t find any encryption keys!
+You need to generate a KEY first in File Menu..</source>
+        <translation>Nenhuma chave de criptografia encontrada!
+Primeiro você precisa gerar uma chave no menu Arquivo.</translation>
+    </message>
+    <message>
+        <source>Unreadable KeyFile</source>
+        <translation>Arquivo de chave ilegível</translation>
+    </message>
+    <message>
+        <source>Can&apos;t read the key file crypter.key!
+Check that it is a readable file, then try that again.</source>
+        <translation>Não é possível ler o arquivo de chave crypter.key!
+Verifique se é um arquivo legível e tente novamente.</translation>
+    </message>
+    <message>
+        <source>Invalid KeyFile</source>
+        <translation>Arquivo de chave inválido</translation>
+    </message>
+    <message>
+        <source>The key file crypter.key doesn&apos;t hold a valid key!
+Generate the KEY again from your personal word in File Menu..</source>
+        <translation>O arquivo de chave crypter.key não contém uma chave válida!
+Gere a chave novamente a partir da sua palavra pessoal no menu Arquivo.</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Erro</translation>
+    </message>
+    <message>
+        <source>I would need at least something to encrypt..
+Please try that again.</source>
+        <translation>Preciso de pelo menos alguma coisa para criptografar.
+Tente novamente.</translation>
+    </message>
+    <message>
+        <source>Encryption Error</source>
+        <translation>Erro de criptografia</translation>
+    </message>
+    <message>
+        <source>Unable to EnCrypt the text: the system&apos;s secure random source or its cipher failed.
+Nothing was changed. Please try that again.</source>
+        <translation>Não foi possível criptografar o texto: a fonte aleatória segura do sistema ou a sua cifra falhou.
+Nada foi alterado. Tente novamente.</translation>
+    </message>
+    <message>
+        <source>I would need at least something to be able to decrypt..
+Please try that again.</source>
+        <translation>Preciso de pelo menos alguma coisa para descriptografar.
+Tente novamente.</translation>
+    </message>
+    <message>
+        <source>ERROR</source>
+        <translation>ERRO</translation>
+    </message>
+    <message>
+        <source>Decryption Error!!
+
+Unable to DeCrypt the input with the secret key stored in crypter.key
+
+The current KEY does not match..</source>
+        <translation>Erro de descriptografia!
+
+Não é possível descriptografar a entrada com a chave secreta armazenada em crypter.key
+
+A chave atual não corresponde.</translation>
+    </message>
+    <message>
+        <source>Not a Text</source>
+        <translation>Não é um texto</translation>
+    </message>
+    <message>
+        <source>The token is valid, but what it holds is not text (it isn&apos;t UTF-8).
+It was made by another program and can&apos;t be shown here.</source>
+        <translation>O token é válido, mas o conteúdo não é texto (não é UTF-8).
+Ele foi criado por outro programa e não pode ser exibido aqui.</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,307 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="ru" sourcelanguage="en">
+<context>
+    <name>ActionGuard</name>
+    <message>
+        <source>Out of Memory</source>
+        <translation>Недостаточно памяти</translation>
+    </message>
+    <message>
+        <source>There isn&apos;t enough memory to finish that.
+Close other programs, then try that again.</source>
+        <translation>Недостаточно памяти для завершения операции.
+Закройте другие программы и повторите попытку.</translation>
+    </message>
+    <message>
+        <source>Unexpected Error</source>
+        <translation>Непредвиденная ошибка</translation>
+    </message>
+    <message>
+        <source>That could not be finished.
+Please try that again.</source>
+        <translation>Не удалось завершить операцию.
+Повторите попытку.</translation>
+    </message>
+</context>
+<context>
+    <name>KeygenAbout</name>
+    <message>
+        <source>Your secret key file (crypter.key)
+have been successfully created out of the word
+
+IMPORTANT! DO NOT FORGET THIS!
+If you do, you won&apos;t be able to
+decrypt any encrypted text!</source>
+        <translation>Ваш файл секретного ключа (crypter.key)
+успешно создан из слова.
+
+ВАЖНО! НЕ ЗАБУДЬТЕ ЭТО СЛОВО!
+Иначе вы не сможете
+расшифровать ни один зашифрованный текст!</translation>
+    </message>
+    <message>
+        <source>Secret Key</source>
+        <translation>Секретный ключ</translation>
+    </message>
+    <message>
+        <source>Enter a personal Key</source>
+        <translation>Введите личное ключевое слово</translation>
+    </message>
+    <message>
+        <source>Aborted!</source>
+        <translation>Отменено!</translation>
+    </message>
+    <message>
+        <source>User aborted the keygen.</source>
+        <translation>Создание ключа отменено.</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Ошибка</translation>
+    </message>
+    <message>
+        <source>I can&apos;t make a key out of nothing..
+Please try that again.</source>
+        <translation>Я не могу создать ключ из ничего.
+Повторите попытку.</translation>
+    </message>
+    <message>
+        <source>Complete!</source>
+        <translation>Готово!</translation>
+    </message>
+    <message>
+        <source>Keygen Error</source>
+        <translation>Ошибка создания ключа</translation>
+    </message>
+    <message>
+        <source>Unable to make a key out of the word.
+Your key file is unchanged. Please try that again.</source>
+        <translation>Не удалось создать ключ из слова.
+Файл ключа не изменён. Повторите попытку.</translation>
+    </message>
+    <message>
+        <source>KeyFile Not Saved</source>
+        <translation>Файл ключа не сохранён</translation>
+    </message>
+    <message>
+        <source>Can&apos;t write the key file crypter.key in this folder!
+Your old key file, if any, is unchanged.
+Check that the folder is writable and that crypter.key, if there, is a file you may write, then try that again.</source>
+        <translation>Не удаётся записать файл ключа crypter.key в эту папку!
+Прежний файл ключа, если он был, не изменён.
+Убедитесь, что папка доступна для записи и что вы можете изменять файл crypter.key, если он есть, и повторите попытку.</translation>
+    </message>
+    <message>
+        <source>%1
+
+Code Language:
+%2
+
+Written by:
+%3
+
+%4</source>
+        <extracomment>%1 is the program&apos;s name, %2 the language it is written in, %3 its author and %4 its maker&apos;s web address.</extracomment>
+        <translation>%1
+
+Язык программирования:
+%2
+
+Автор:
+%3
+
+%4</translation>
+    </message>
+    <message>
+        <source>About this Software!</source>
+        <translation>О программе</translation>
+    </message>
+</context>
+<context>
+    <name>MainWindow</name>
+    <message>
+        <source>Decrypt</source>
+        <comment>notebook page</comment>
+        <translation>Расшифровка</translation>
+    </message>
+    <message>
+        <source>Enter the encrypted string that you have
+ in the text field below, and press &quot;DeCrypt&quot;</source>
+        <translation>Введите ниже зашифрованную строку
+ и нажмите «Расшифровать»</translation>
+    </message>
+    <message>
+        <source>Token to decrypt</source>
+        <translation>Токен для расшифровки</translation>
+    </message>
+    <message>
+        <source>Decrypt</source>
+        <translation>Расшифровать</translation>
+    </message>
+    <message>
+        <source>Decrypted text</source>
+        <translation>Расшифрованный текст</translation>
+    </message>
+    <message>
+        <source>Encrypt</source>
+        <comment>notebook page</comment>
+        <translation>Шифрование</translation>
+    </message>
+    <message>
+        <source>Enter some text in the text field below.
+Press &quot;EnCrypt&quot; to encrypt the text.</source>
+        <translation>Введите текст в поле ниже.
+Нажмите «Зашифровать» для шифрования.</translation>
+    </message>
+    <message>
+        <source>Text to encrypt</source>
+        <translation>Текст для шифрования</translation>
+    </message>
+    <message>
+        <source>Encrypt</source>
+        <translation>Зашифровать</translation>
+    </message>
+    <message>
+        <source>Encrypted token</source>
+        <translation>Зашифрованный токен</translation>
+    </message>
+    <message>
+        <source>Sealwright - Tarnvale</source>
+        <extracomment>The window&apos;s title: the program&apos;s name and its maker&apos;s.</extracomment>
+        <translation>Sealwright - Tarnvale</translation>
+    </message>
+    <message>
+        <source>File</source>
+        <translation>Файл</translation>
+    </message>
+    <message>
+        <source>Generate New Key</source>
+        <translation>Создать новый ключ</translation>
+    </message>
+    <message>
+        <source>About..</source>
+        <extracomment>Two dots, not three.</extracomment>
+        <translation>О программе…</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Выход</translation>
+    </message>
+    <message>
+        <source>Copy to Clipboard</source>
+        <translation>Копировать</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>Очистить</translation>
+    </message>
+    <message>
+        <source>
+Result:</source>
+        <extracomment>The empty first line sets the label off from the field above.</extracomment>
+        <translation>
+Результат:</translation>
+    </message>
+    <message>
+        <source>%1
+Version %2</source>
+        <extracomment>%1 is the program&apos;s name, %2 its version.</extracomment>
+        <translation>%1
+Версия %2</translation>
+    </message>
+    <message>
+        <source>Sealwright logo: an envelope closed with a red wax seal</source>
+        <translation>Логотип Sealwright: конверт, запечатанный красной сургучной печатью</translation>
+    </message>
+    <message>
+        <source>Sealwright icon: a red wax seal with a keyhole</source>
+        <translation>Значок Sealwright: красная сургучная печать с замочной скважиной</translation>
+    </message>
+</context>
+<context>
+    <name>PageActions</name>
+    <message>
+        <source>Missing KeyFile</source>
+        <translation>Нет файла ключа</translation>
+    </message>
+    <message>
+        <source>Can&apos;t find any encryption keys!
+You need to generate a KEY first in File Menu..</source>
+        <translation>Ключи шифрования не найдены!
+Сначала создайте ключ в меню «Файл».</translation>
+    </message>
+    <message>
+        <source>Unreadable KeyFile</source>
+        <translation>Файл ключа не читается</translation>
+    </message>
+    <message>
+        <source>Can&apos;t read the key file crypter.key!
+Check that it is a readable file, then try that again.</source>
+        <translation>Не удаётся прочитать файл ключа crypter.key!
+Убедитесь, что файл доступен для чтения, и повторите попытку.</translation>
+    </message>
+    <message>
+        <source>Invalid KeyFile</source>
+        <translation>Недопустимый файл ключа</translation>
+    </message>
+    <message>
+        <source>The key file crypter.key doesn&apos;t hold a valid key!
+Generate the KEY again from your personal word in File Menu..</source>
+        <translation>Файл ключа crypter.key не содержит допустимого ключа!
+Создайте ключ заново из своего личного слова в меню «Файл».</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Ошибка</translation>
+    </message>
+    <message>
+        <source>I would need at least something to encrypt..
+Please try that again.</source>
+        <translation>Мне нужно хоть что-нибудь для шифрования.
+Повторите попытку.</translation>
+    </message>
+    <message>
+        <source>Encryption Error</source>
+        <translation>Ошибка шифрования</translation>
+    </message>
+    <message>
+        <source>Unable to EnCrypt the text: the system&apos;s secure random source or its cipher failed.
+Nothing was changed. Please try that again.</source>
+        <translation>Не удалось зашифровать текст: сбой надёжного системного источника случайных чисел или шифра.
+Ничего не изменено. Повторите попытку.</translation>
+    </message>
+    <message>
+        <source>I would need at least something to be able to decrypt..
+Please try that again.</source>
+        <translation>Мне нужно хоть что-нибудь для расшифровки.
+Повторите попытку.</translation>
+    </message>
+    <message>
+        <source>ERROR</source>
+        <translation>ОШИБКА</translation>
+    </message>
+    <message>
+        <source>Decryption Error!!
+
+Unable to DeCrypt the input with the secret key stored in crypter.key
+
+The current KEY does not match..</source>
+        <translation>Ошибка расшифровки!
+
+Не удаётся расшифровать входные данные секретным ключом из crypter.key
+
+Текущий ключ не подходит.</translation>
+    </message>
+    <message>
+        <source>Not a Text</source>
+        <translation>Это не текст</translation>
+    </message>
+    <message>
+        <source>The token is valid, but what it holds is not text (it isn&apos;t UTF-8).
+It was made by another program and can&apos;t be shown here.</source>
+        <translation>Токен действителен, но его содержимое — не текст (не UTF-8).
+Он создан другой программой и не может быть показан здесь.</translation>
+    </message>
+</context>
+</TS>
