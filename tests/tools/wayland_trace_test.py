@@ -29,15 +29,22 @@ class TraceReaderTest(unittest.TestCase):
                 self.assertEqual(state, {"toplevel": toplevel, "title": "Sealwright - Tarnvale",
                                          "app_id": "org.tarnvale.Sealwright", "painted": True})
 
-    def test_not_painted_until_the_compositor_releases_a_committed_buffer(self):
+    def test_not_painted_until_the_compositor_shows_a_committed_buffer(self):
         for version in TRACES:
             lines = recorded(version)
-            self.assertIn(".release()", lines[-1])
+            first_commit = next(i for i, line in enumerate(lines)
+                                if ".commit()" in line and any(".attach(" in earlier
+                                                               for earlier in lines[:i]))
+            shown = [i for i, line in enumerate(lines) if ".enter(" in line or ".release()" in line]
+            self.assertTrue(shown and min(shown) > first_commit)
             cases = {
-                "cut before the release": lines[:-1],
-                # an event for an object already gone reached no one
-                "release discarded": lines[:-1] + [lines[-1].replace("wl_buffer", "discarded wl_buffer")],
+                "cut after the first frame's commit": lines[:first_commit + 1],
                 "no commit after the attach": [line for line in lines if ".commit()" not in line],
+                # an event for an object already gone reached no one
+                "enter and release discarded": [
+                    line.replace("wl_surface", "discarded wl_surface").replace(
+                        "wl_buffer", "discarded wl_buffer") if i in shown else line
+                    for i, line in enumerate(lines)],
             }
             for case, trace in cases.items():
                 with self.subTest(libwayland=version, case=case):
@@ -45,6 +52,13 @@ class TraceReaderTest(unittest.TestCase):
                     self.assertFalse(state["painted"])
                     self.assertEqual(state["title"], "Sealwright - Tarnvale")
 
+    def test_painted_by_either_sign_alone(self):
+        for version in TRACES:
+            lines = recorded(version)
+            for sign, other in ((".enter(", ".release()"), (".release()", ".enter(")):
+                with self.subTest(libwayland=version, only=sign):
+                    trace = [line for line in lines if other not in line]
+                    self.assertTrue(wayland_window.toplevel_state(trace)["painted"])
 
 if __name__ == "__main__":
     unittest.main()
