@@ -140,6 +140,7 @@ struct FailedWriteCase {
     const char* name;
     // Builds the obstacle under dir and gives the path to write to.
     fs::path (*arrange)(const fs::path& dir);
+    KeyFileWriteFailure expected;
 };
 
 void PrintTo(const FailedWriteCase& c, std::ostream* out) {
@@ -155,7 +156,7 @@ TEST_P(FailedWrite, FailsAndLeavesEverythingAsItWas) {
 
     const auto written = write_key_file(new_key, target);
     ASSERT_FALSE(written.ok());
-    [[maybe_unused]] const KeyFileUnwritable failure = written.failure();
+    EXPECT_EQ(written.failure(), GetParam().expected);
 
     EXPECT_EQ(names_in(dir), names_before);
     EXPECT_EQ(read_file(dir / "neighbour.txt"), old_key);
@@ -166,30 +167,35 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(FailedWriteCase{"parent_missing",
                                     [](const fs::path& dir) {
                                         return dir / "missing" / "crypter.key";
-                                    }},
+                                    },
+                                    KeyFileWriteFailure::folder_not_writable},
                     FailedWriteCase{"parent_is_a_file",
                                     [](const fs::path& dir) {
                                         write_file(dir / "plain", "a file");
                                         return dir / "plain" / "crypter.key";
-                                    }},
+                                    },
+                                    KeyFileWriteFailure::folder_not_writable},
                     FailedWriteCase{"directory_in_place",
                                     [](const fs::path& dir) {
                                         fs::create_directory(dir / "crypter.key");
                                         write_file(dir / "crypter.key" / "inside", "kept");
                                         return dir / "crypter.key";
-                                    }},
+                                    },
+                                    KeyFileWriteFailure::not_a_file},
                     FailedWriteCase{"symlink_into_missing_directory",
                                     [](const fs::path& dir) {
                                         fs::create_symlink("missing/target.key",
                                                            dir / "crypter.key");
                                         return dir / "crypter.key";
-                                    }},
+                                    },
+                                    KeyFileWriteFailure::folder_not_writable},
                     FailedWriteCase{"symlink_to_directory",
                                     [](const fs::path& dir) {
                                         fs::create_directory(dir / "elsewhere");
                                         fs::create_symlink("elsewhere", dir / "crypter.key");
                                         return dir / "crypter.key";
-                                    }}),
+                                    },
+                                    KeyFileWriteFailure::not_a_file}),
     [](const testing::TestParamInfo<FailedWriteCase>& info) {
         return std::string(info.param.name);
     });
@@ -210,7 +216,8 @@ TEST_F(KeyFileTest, WriteStoppedMidwayKeepsTheOldKeyByteForByte) {
         const ScopedFileSizeLimit limit(10);
         ASSERT_TRUE(limit.applied());
         const auto written = write_key_file(new_key, key_path);
-        EXPECT_FALSE(written.ok());
+        ASSERT_FALSE(written.ok());
+        EXPECT_EQ(written.failure(), KeyFileWriteFailure::not_written);
     }
     EXPECT_EQ(read_file(key_path), old_key);
     EXPECT_EQ(names_in(dir), std::set<std::string>{"crypter.key"});
