@@ -278,7 +278,13 @@ TEST_P(FileSizeLimit, IsAWriteErrorThatKeepsTheOldKeyAndLeavesNothing) {
 INSTANTIATE_TEST_SUITE_P(Limits, FileSizeLimit,
                          testing::Values(LimitCase{0, true, true}, LimitCase{10, true, true},
                                          LimitCase{0, false, true}, LimitCase{10, false, true},
-                                         LimitCase{0, true, false}, LimitCase{10, true, false}));
+                                         LimitCase{0, true, false}, LimitCase{10, true, false}),
+                         [](const testing::TestParamInfo<LimitCase>& info) {
+                             const LimitCase& c = info.param;
+                             return "limit_" + std::to_string(c.limit) +
+                                    (c.old_key_file ? "_old_key_file" : "_no_key_file") +
+                                    (c.unnamed ? "_unnamed" : "_named");
+                         });
 
 class ManyWriters : public KeyFileProcessTest, public testing::WithParamInterface<bool> {};
 
