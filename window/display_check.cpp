@@ -41,30 +41,17 @@ public:
         saved_ = ::fcntl(STDERR_FILENO, F_DUPFD_CLOEXEC, STDERR_FILENO + 1);
         held_ = ::memfd_create("sealwright-start-up-stderr", MFD_CLOEXEC);
         if (saved_ < 0 || held_ < 0 || ::dup2(held_, STDERR_FILENO) != STDERR_FILENO) {
-            restore();
+            restore(false);
         }
     }
     // Points stderr back where it was; with pass_on, writes there what was held.
-    void restore(bool pass_on = false) noexcept {
+    void restore(bool pass_on) noexcept {
         if (saved_ >= 0) {
             std::fflush(stderr);
             (void)::dup2(saved_, STDERR_FILENO);
             ::close(saved_);
-        }
-        if (held_ >= 0 && saved_ >= 0 && pass_on) {
-            char buffer[4096];
-            ssize_t got = 0;
-            off_t offset = 0;
-            while ((got = ::pread(held_, buffer, sizeof buffer, offset)) > 0) {
-                offset += got;
-                for (ssize_t done = 0; done < got;) {
-                    const ssize_t written =
-                        ::write(STDERR_FILENO, buffer + done, size_t(got - done));
-                    if (written <= 0) {
-                        break;
-                    }
-                    done += written;
-                }
+            if (pass_on) {
+                pass_on_held();
             }
         }
         if (held_ >= 0) {
@@ -75,13 +62,30 @@ public:
     }
 
 private:
+    void pass_on_held() const noexcept {
+        char buffer[4096];
+        off_t offset = 0;
+        ssize_t got = 0;
+        while ((got = ::pread(held_, buffer, sizeof buffer, offset)) > 0) {
+            offset += got;
+            for (ssize_t done = 0; done < got;) {
+                const ssize_t written =
+                    ::write(STDERR_FILENO, buffer + done, static_cast<std::size_t>(got - done));
+                if (written <= 0) {
+                    return;
+                }
+                done += written;
+            }
+        }
+    }
+
     int saved_ = -1;
     int held_ = -1;
 };
 HeldStderr held_stderr;
 
 [[noreturn]] void fail(const std::string& reason) {
-    held_stderr.restore();
+    held_stderr.restore(false);
     const std::string displays = named_displays();
     std::fprintf(stderr, "sealwright: cannot start: %s%s\n", reason.c_str(),
                  displays.empty() ? "" : (" (" + displays + ")").c_str());

@@ -58,8 +58,9 @@ bool makes_unnamed_files(const fs::path& dir) {
 
 // How key_file_writer is run.
 struct WriterSetup {
-    bool unnamed = true;       // false: O_TMPFILE refused, as on a file system without it
-    bool slow_sync = false;    // fsync of the new file waits sync_delay_ms
+    bool unnamed = true;              // false: O_TMPFILE refused, as on a file system without it
+    bool linked_through_proc = false; // linkat(AT_EMPTY_PATH) refused, as for an ordinary user
+    bool slow_sync = false;           // fsync of the new file waits sync_delay_ms
     long file_size_limit = -1; // RLIMIT_FSIZE in bytes, with SIGXFSZ at its default; -1: none
     std::string key{new_key};  // the key text to write
 };
@@ -113,6 +114,9 @@ protected:
         }
         if (!setup.unnamed) {
             env.emplace_back("SEALWRIGHT_TEST_NO_TMPFILE=1");
+        }
+        if (setup.linked_through_proc) {
+            env.emplace_back("SEALWRIGHT_TEST_NO_EMPTY_PATH=1");
         }
         std::vector<char*> env_pointers;
         for (std::string& variable : env) {
@@ -286,7 +290,10 @@ INSTANTIATE_TEST_SUITE_P(Limits, FileSizeLimit,
                                     (c.unnamed ? "_unnamed" : "_named");
                          });
 
-class ManyWriters : public KeyFileProcessTest, public testing::WithParamInterface<bool> {};
+// How the new key file gets its name.
+enum class Route { unnamed_linked, unnamed_linked_through_proc, named };
+
+class ManyWriters : public KeyFileProcessTest, public testing::WithParamInterface<Route> {};
 
 TEST_P(ManyWriters, LeaveOneWholeKeyAndNothingElse) {
     // Several windows generating keys at the same moment: the last rename wins, whole.
@@ -297,7 +304,8 @@ TEST_P(ManyWriters, LeaveOneWholeKeyAndNothingElse) {
         std::vector<pid_t> started;
         for (int i = 0; i < writers; ++i) {
             WriterSetup setup;
-            setup.unnamed = GetParam();
+            setup.unnamed = GetParam() != Route::named;
+            setup.linked_through_proc = GetParam() == Route::unnamed_linked_through_proc;
             setup.key = std::string(43, static_cast<char>('A' + i)) + "=";
             keys.insert(setup.key);
             started.push_back(start_writer(setup));
@@ -308,13 +316,25 @@ TEST_P(ManyWriters, LeaveOneWholeKeyAndNothingElse) {
             EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "status " << status;
         }
         EXPECT_TRUE(keys.contains(read_file(key_path))) << read_file(key_path);
+        EXPECT_EQ(fs::status(key_path).permissions() & fs::perms::all,
+                  fs::perms::owner_read | fs::perms::owner_write);
         EXPECT_EQ(names_in(dir), std::set<std::string>{"crypter.key"});
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(FileKinds, ManyWriters, testing::Values(true, false),
-                         [](const testing::TestParamInfo<bool>& info) {
-                             return std::string(info.param ? "unnamed" : "named");
+INSTANTIATE_TEST_SUITE_P(Routes, ManyWriters,
+                         testing::Values(Route::unnamed_linked, Route::unnamed_linked_through_proc,
+                                         Route::named),
+                         [](const testing::TestParamInfo<Route>& info) {
+                             switch (info.param) {
+                             case Route::unnamed_linked:
+                                 return std::string("unnamed");
+                             case Route::unnamed_linked_through_proc:
+                                 return std::string("unnamed_linked_through_proc");
+                             case Route::named:
+                                 break;
+                             }
+                             return std::string("named");
                          });
 
 } // namespace

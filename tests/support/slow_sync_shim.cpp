@@ -4,7 +4,9 @@
 //   SEALWRIGHT_TEST_SYNC_DELAY_MS  fsync of a regular file waits this long before it syncs;
 //   SEALWRIGHT_TEST_SYNC_MARK      a file created when such an fsync begins, to tell the test;
 //   SEALWRIGHT_TEST_NO_TMPFILE     openat with O_TMPFILE fails with EOPNOTSUPP, as on a file
-//                                  system without unnamed files.
+//                                  system without unnamed files;
+//   SEALWRIGHT_TEST_NO_EMPTY_PATH  linkat with AT_EMPTY_PATH fails with ENOENT, as it does for
+//                                  a process without CAP_DAC_READ_SEARCH on older kernels.
 #include <cerrno>
 #include <cstdarg>
 #include <cstdlib>
@@ -88,6 +90,16 @@ int openat64(int dirfd, const char* path, int flags, ...) {
         return -1;
     }
     return real_openat64(dirfd, path, flags, mode);
+}
+
+int linkat(int old_dirfd, const char* old_path, int new_dirfd, const char* new_path, int flags) {
+    static const auto real_linkat =
+        next_definition<int (*)(int, const char*, int, const char*, int)>("linkat");
+    if ((flags & AT_EMPTY_PATH) != 0 && std::getenv("SEALWRIGHT_TEST_NO_EMPTY_PATH") != nullptr) {
+        errno = ENOENT;
+        return -1;
+    }
+    return real_linkat(old_dirfd, old_path, new_dirfd, new_path, flags);
 }
 
 } // extern "C"
