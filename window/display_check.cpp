@@ -110,11 +110,12 @@ QtMessageHandler previous_handler = nullptr;
 // What the platform plugins said about a failed start, read from their messages. Qt has said
 // these words since Qt 5; should they change, the fatal message itself is shown instead.
 std::string cause_of_failed_start(const QString& fatal_text) {
+    const QLatin1String plugin_loading("qt.qpa.plugin");
     for (const HeldMessage& message : held_messages) {
-        // xcb: "could not connect to display :1"; Wayland: "Failed to create wl_display (...)".
-        if (message.text.contains(QLatin1String("could not connect to display"),
-                                  Qt::CaseInsensitive) ||
-            message.text.contains(QLatin1String("Failed to create wl_display"))) {
+        // A plugin that was loaded and then could not reach its display server says so:
+        // xcb "could not connect to display :1", Wayland "Failed to create wl_display (...)".
+        if (plugin_loading != QLatin1String(message.category ? message.category : "") &&
+            message.text.contains(QLatin1String("display"), Qt::CaseInsensitive)) {
             return "could not connect to the display";
         }
     }
