@@ -90,8 +90,8 @@ struct stat stat_of(const QString& path) {
 
 // What a child process saw: the messages shown, or why it could not set its case up.
 struct ChildRun {
-    QString skipped;                // set when the child could not prepare its case
-    std::vector<ShownDialog> shown; // kind is not handed back; every message here is an error
+    QString skipped; // set when the child could not prepare its case
+    std::vector<ShownDialog> shown;
     bool ran = false;
 };
 
@@ -115,7 +115,8 @@ ChildRun run_in_child(Prepare prepare, Action action, const FakeDialogs& dialogs
             action();
             report = "RAN\x1e";
             for (const ShownDialog& dialog : dialogs.shown) {
-                report += dialog.title.toUtf8() + '\x1f' + dialog.text.toUtf8() + '\x1f' +
+                report += QByteArray::number(int(dialog.kind)) + '\x1f' + dialog.title.toUtf8() +
+                          '\x1f' + dialog.text.toUtf8() + '\x1f' +
                           (dialog.under_wait_cursor ? '1' : '0') + '\x1e';
             }
         }
@@ -143,9 +144,9 @@ ChildRun run_in_child(Prepare prepare, Action action, const FakeDialogs& dialogs
     run.ran = report.startsWith("RAN\x1e");
     for (const QByteArray& record : report.mid(4).split('\x1e')) {
         const QList<QByteArray> fields = record.split('\x1f');
-        if (fields.size() == 3) {
-            run.shown.push_back({DialogKind::error, QString::fromUtf8(fields[0]),
-                                 QString::fromUtf8(fields[1]), fields[2] == "1"});
+        if (fields.size() == 4) {
+            run.shown.push_back({DialogKind(fields[0].toInt()), QString::fromUtf8(fields[1]),
+                                 QString::fromUtf8(fields[2]), fields[3] == "1"});
         }
     }
     return run;
@@ -286,6 +287,7 @@ void KeyFileFaultsTest::not_saved_messages() {
     QVERIFY2(run.ran, "the child process did not finish its action (ended by a signal?)");
 
     QCOMPARE(run.shown.size(), 1u); // that message, and no "Complete!"
+    QCOMPARE(run.shown[0].kind, DialogKind::error);
     QCOMPARE(run.shown[0].title, QStringLiteral("KeyFile Not Saved"));
     QCOMPARE(run.shown[0].text, text);
     QVERIFY(!run.shown[0].under_wait_cursor);
