@@ -33,6 +33,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -278,17 +279,18 @@ int run_case(int argc, char** argv, std::size_t size, bool encrypt, int runs) {
         }
     }
 
-    const auto pick = [&results](double CaseResult::*field) {
+    // field: a pointer to one of CaseResult's figures.
+    const auto pick = [&results](auto field) {
         std::vector<double> values;
         for (const CaseResult& result : results) {
-            values.push_back(result.*field);
+            values.push_back(std::invoke(field, result));
         }
         return median(values);
     };
-    const auto peak = [&results](double CaseResult::*field) {
+    const auto peak = [&results](auto field) {
         double most = 0;
         for (const CaseResult& result : results) {
-            most = std::max(most, result.*field);
+            most = std::max(most, std::invoke(field, result));
         }
         return most;
     };

@@ -64,6 +64,23 @@ if(NOT changelog_head MATCHES "^sealwright \\(${package_version}\\) ")
 endif()
 set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${packaging_dir}/debian/changelog)
 
+# A reproducible package: every time stamp in the .deb is SOURCE_DATE_EPOCH. When the
+# environment doesn't set it, it is the date of the changelog's latest entry, so that two builds
+# of one commit give the same bytes wherever and whenever they are made.
+file(STRINGS ${packaging_dir}/debian/changelog changelog_trailer REGEX "^ -- " LIMIT_COUNT 1)
+if(NOT changelog_trailer MATCHES "^ -- .+>  (.+)$")
+  message(FATAL_ERROR "packaging/debian/changelog: no date in the latest entry's trailer line")
+endif()
+execute_process(COMMAND date -u -d "${CMAKE_MATCH_1}" +%s OUTPUT_VARIABLE changelog_epoch
+                OUTPUT_STRIP_TRAILING_WHITESPACE COMMAND_ERROR_IS_FATAL ANY)
+set(cpack_project_config ${PROJECT_BINARY_DIR}/packaging/cpack-project-config.cmake)
+file(CONFIGURE OUTPUT ${cpack_project_config} @ONLY CONTENT [[
+if(NOT DEFINED ENV{SOURCE_DATE_EPOCH})
+  set(ENV{SOURCE_DATE_EPOCH} @changelog_epoch@)
+endif()
+]])
+set(CPACK_PROJECT_CONFIG_FILE ${cpack_project_config})
+
 # Debian package.
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME sealwright)

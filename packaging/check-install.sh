@@ -61,26 +61,27 @@ validate_desktop_entry() {
   echo "desktop entry: valid, no hints"
 }
 
-# appstreamcli must report nothing, pedantic remarks included.
+# appstreamcli must report nothing, pedantic remarks included. The metainfo names its developer
+# in AppStream 1.0's form (<developer id=...><name>); releases before 1.0 (Debian 12 has 0.16)
+# don't know that tag yet and say so in one remark, which is the only one let through.
+# validate-tree indents its remarks under the file's name.
+metainfo_remarks() {
+  local out status=0 version
+  out=$(appstreamcli "$@" 2>&1) || status=$?
+  version=$(appstreamcli --version | grep -oE '[0-9]+(\.[0-9]+)+' | head -1)
+  if [ "${version%%.*}" -lt 1 ]; then
+    out=$(grep -vE "^\s*I: $component:[0-9]+: unknown-tag developer\$" <<<"$out" || true)
+    # That remark alone makes no failure: the validator's status was 0 then.
+  fi
+  if [ "$status" -ne 0 ] || grep -qE '^\s*[EWIP]: ' <<<"$out"; then
+    echo "$out" >&2
+    return 1
+  fi
+}
 validate_metainfo() {
-  local out
-  out=$(appstreamcli validate --pedantic --no-net "$1" 2>&1) || {
-    echo "$out" >&2
-    return 1
-  }
-  if grep -qE '^[EWIP]: ' <<<"$out"; then
-    echo "$out" >&2
-    return 1
-  fi
+  metainfo_remarks validate --pedantic --no-net "$1"
   # With the desktop entry beside it: the launchable must name an entry that is there.
-  out=$(appstreamcli validate-tree --pedantic --no-net "$2" 2>&1) || {
-    echo "$out" >&2
-    return 1
-  }
-  if grep -qE '^[EWIP]: ' <<<"$out"; then
-    echo "$out" >&2
-    return 1
-  fi
+  metainfo_remarks validate-tree --pedantic --no-net "$2"
   echo "metainfo: valid, nothing to report"
 }
 
@@ -90,8 +91,15 @@ validate_metainfo() {
 # every object in it has them, and Debian 12's C start files (crt1.o, crti.o) have none, so
 # hardening-check can't see it there; instead every object of the program's own code, as
 # compiled in the build tree, must carry the marks of -fcf-protection.
+# From devscripts 2.25 on, hardening-check also asks for AArch64's branch protection (BTI and
+# PAC), which no other processor has; older releases don't know the option that skips it.
+hardening_options=(--nocfprotection)
+if [ "$(uname -m)" != aarch64 ] &&
+  grep -q -- --nobranchprotection <<<"$(hardening-check --help 2>&1 || true)"; then
+  hardening_options+=(--nobranchprotection)
+fi
 check_hardening() {
-  hardening-check --nocfprotection "$1"
+  hardening-check "${hardening_options[@]}" "$1"
   if [ "$(uname -m)" = x86_64 ]; then
     local objects o unmarked=0
     mapfile -t objects < <(find "$build" -name '*.o' -path '*/CMakeFiles/sealwright*.dir/*' \
@@ -176,7 +184,7 @@ if grep -qE '\.(symtab|debug_info|comment) ' <<<"$sections"; then
   echo "the packaged program keeps a symbol table, debug information or a .comment section" >&2
   exit 1
 fi
-hardening-check --nocfprotection "$unpacked/usr/bin/sealwright"
+hardening-check "${hardening_options[@]}" "$unpacked/usr/bin/sealwright"
 
 echo "-- lintian"
 # -I adds the informational tags; any error, warning or hardening tag fails.

@@ -5,9 +5,10 @@ set -euo pipefail
 here=$PWD
 cd "$(dirname "$0")/.."
 
-tools/install-deps
+tools/install-deps run
 build=$(realpath -m "${SEALWRIGHT_BUILD_DIR:-build}")
-cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+# Without the tests, whose libraries only tools/test.sh installs.
+cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBUILD_TESTING=OFF >/dev/null
 cmake --build "$build" -j"$(nproc)" --target sealwright
 cd "$here"
 exec "$build/sealwright"

@@ -3,12 +3,12 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-tools/install-deps
+tools/install-deps test
 build=${SEALWRIGHT_BUILD_DIR:-build}
 werror=OFF
 if [ "${CI:-}" = true ]; then werror=ON; fi
 # The benchmarks are built too, so that they keep compiling; they are not run here.
-cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DSEALWRIGHT_WERROR="$werror" \
-  -DSEALWRIGHT_BENCH=ON >/dev/null
+cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBUILD_TESTING=ON \
+  -DSEALWRIGHT_WERROR="$werror" -DSEALWRIGHT_BENCH=ON >/dev/null
 cmake --build "$build" -j"$(nproc)"
 ctest --test-dir "$build" --output-on-failure -j"$(nproc)"

@@ -147,9 +147,14 @@ class Trace:
 
 
 # libwayland's trace lines start with a time stamp in milliseconds, padded with blanks to a fixed
-# width ("[ 469645.150]"); requests are marked with "->".
-REQUEST = re.compile(r"^\[\s*[\d.]+\]\s+-> (\w+)@(\d+)\.(\w+)\((.*)\)$")
-EVENT = re.compile(r"^\[\s*[\d.]+\]\s+(\w+)@(\d+)\.(\w+)\((.*)\)$")
+# width ("[ 469645.150]"); requests are marked with "->". Up to 1.22 an object is written
+# "wl_surface@12"; from 1.23 on it is "wl_surface#12", most lines name their event queue after
+# the time stamp ("{Default Queue}"), and an event for an object already gone is marked
+# "discarded" (such an event reached no one, so it matches neither pattern).
+LINE_START = r"^\[\s*[\d.]+\]\s+(?:\{[^}]*\}\s+)?"
+OBJECT = r"(\w+)[@#](\d+)"
+REQUEST = re.compile(LINE_START + r"-> " + OBJECT + r"\.(\w+)\((.*)\)$")
+EVENT = re.compile(LINE_START + OBJECT + r"\.(\w+)\((.*)\)$")
 
 
 def toplevel_state(lines):
@@ -167,11 +172,11 @@ def toplevel_state(lines):
         if request:
             interface, oid, name, args = request.groups()
             if interface == "xdg_wm_base" and name == "get_xdg_surface":
-                ids = re.findall(r"(\w+)@(\d+)", args)
+                ids = re.findall(OBJECT, args)
                 new = dict((i, o) for i, o in ids)
                 xdg_surface_of_wl[new.get("xdg_surface")] = new.get("wl_surface")
             elif interface == "xdg_surface" and name == "get_toplevel" and toplevel is None:
-                toplevel = re.search(r"xdg_toplevel@(\d+)", args).group(1)
+                toplevel = re.search(r"xdg_toplevel[@#](\d+)", args).group(1)
                 xdg_surface = oid
                 wl_surface = xdg_surface_of_wl.get(oid)
                 state["toplevel"] = int(toplevel)
@@ -183,7 +188,7 @@ def toplevel_state(lines):
                 acked = True
             elif interface == "wl_surface" and oid == wl_surface and acked:
                 if name == "attach":
-                    buffer = re.match(r"wl_buffer@(\d+)", args)
+                    buffer = re.match(r"wl_buffer[@#](\d+)", args)
                     current = buffer.group(1) if buffer else None
                     if current:
                         attached.add(current)

@@ -384,12 +384,12 @@ TEST_F(KeyFileTest, WriteLeavesAnythingButARegularFileAlone) {
             if (behind_a_link) {
                 fs::create_symlink("node", key_path);
             }
-            struct stat before {};
+            struct stat before = {};
             ASSERT_EQ(::lstat(node_path.c_str(), &before), 0);
 
             EXPECT_FALSE(write_key_file(new_key, key_path).ok());
 
-            struct stat after {};
+            struct stat after = {};
             ASSERT_EQ(::lstat(node_path.c_str(), &after), 0);
             EXPECT_EQ(after.st_ino, before.st_ino);
             EXPECT_EQ(after.st_mode, before.st_mode);

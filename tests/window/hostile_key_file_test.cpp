@@ -53,7 +53,7 @@ struct Node {
 
 Node node_at(const QString& path) {
     Node node;
-    struct stat info {};
+    struct stat info = {};
     if (::lstat(QFile::encodeName(path).constData(), &info) != 0) {
         return node;
     }
