@@ -293,6 +293,11 @@ INSTANTIATE_TEST_SUITE_P(Limits, FileSizeLimit,
 // How the new key file gets its name.
 enum class Route { unnamed_linked, unnamed_linked_through_proc, named };
 
+void PrintTo(Route route, std::ostream* out) {
+    *out << (route == Route::named ? "named" : "unnamed") << " file"
+         << (route == Route::unnamed_linked_through_proc ? ", linked through /proc" : "");
+}
+
 class ManyWriters : public KeyFileProcessTest, public testing::WithParamInterface<Route> {};
 
 TEST_P(ManyWriters, LeaveOneWholeKeyAndNothingElse) {
