@@ -2,6 +2,7 @@
 #include "window/app_info.h"
 #include "window/display_check.h"
 #include "window/font_warm_up.h"
+#include "window/inherited_state.h"
 #include "window/main_window.h"
 #include "window/process_hardening.h"
 #include "window/resources.h"
@@ -10,6 +11,9 @@
 #include <cstdio>
 
 int main(int argc, char** argv) {
+    // Before anything else opens a file: a closed stderr must not become the display connection.
+    sealwright::open_closed_standard_streams();
+    sealwright::ignore_file_size_signal();
     sealwright::harden_process();
     // The font configuration loads on a second core while the display connection is made.
     sealwright::FontWarmUp font_warm_up;

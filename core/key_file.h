@@ -28,21 +28,40 @@ enum class KeyFileReadFailure {
     unreadable, // missing, not a regular file, not permitted, or a read error
     too_large,  // larger than key_file_max_size, so it holds no key
 };
-// The key file could not be written; the old one, if any, is unchanged. This is also the
-// answer when the key file's place holds something other than a regular file, or a key file
-// that this process may not write.
-struct KeyFileUnwritable {};
+// Why the key file could not be written. The old key file, if any, is unchanged in every case,
+// and nothing is left beside it.
+enum class KeyFileWriteFailure {
+    folder_not_writable, // no file can be made in the key file's folder: no permission, a
+                         // read-only file system, or a folder that isn't there
+    file_not_writable,   // the key file is there, but this process may not write it, or it is a
+                         // link that another user planted in a shared folder
+    not_a_file,          // a folder, device, FIFO or socket stands where the key file goes
+    not_replaceable,     // the key file can't be replaced where it stands: a mount point
+    owner_not_kept,      // the key file's owner or group can't be given to its replacement
+    not_written,         // writing or syncing the new key failed: a full disk, a file-size
+                         // limit, an input/output error
+};
 
 // Derives the 44-character key text from the word's UTF-8 bytes with PBKDF2-HMAC-SHA256.
 // The word is used exactly as given: no trimming, no case folding, no normalisation.
 [[nodiscard]] Result<SecretBytes, DeriveFailed> derive_key(std::string_view word_utf8);
 
-// Replaces the key file atomically with key_text. The file is owner-only from the moment it
-// exists. Where path is a symbolic link, the file it points to is replaced, unless the link lies
-// in a shared sticky folder (such as /tmp) and was made by another user. Only a regular file
-// that this process may write is replaced: a device, FIFO, socket or directory in its place,
-// or a key file made read-only, is left as it is.
-[[nodiscard]] Result<void, KeyFileUnwritable>
+// Replaces the key file atomically with key_text: the file holds the old key or the new one,
+// whole, whatever fails and whenever the process ends. The new file is owner-only (0600) from
+// the moment it exists; where it replaces a key file, it keeps that file's owner and group, and
+// where this process can't give it those, nothing is written. Where path is a symbolic link, the
+// file it points to is replaced, unless the link lies in a shared sticky folder (such as /tmp)
+// and was made by another user. Only a regular file that this process may write is replaced: a
+// device, FIFO, socket or directory in its place, or a key file made read-only, is left as it
+// is.
+//
+// The new key is written to an unnamed file (O_TMPFILE) that is synced before it gets a name, so
+// that no copy of the key is left beside the key file if the process is killed or the power
+// fails. Only where the file system has no unnamed files is it written under a temporary name
+// beside the key file, which a kill or power cut at that moment would leave behind. SIGTERM,
+// SIGINT and SIGHUP that arrive meanwhile are held until the key file is whole and then raised
+// again. A file-size limit makes the write fail with not_written; it never raises SIGXFSZ.
+[[nodiscard]] Result<void, KeyFileWriteFailure>
 write_key_file(std::string_view key_text, const std::filesystem::path& path = key_file_name);
 
 // True when path names a regular file, following symbolic links.

@@ -6,9 +6,12 @@
 
 namespace sealwright {
 
-// Creates the application object. When no display can be reached (none is named in DISPLAY or
-// WAYLAND_DISPLAY, or the one named doesn't answer), prints one line on stderr and ends the
-// process with status 1 instead.
+// Creates the application object. When it can't show a window, prints one line on stderr that
+// names the cause and ends the process with status 1 instead:
+// - no display is named (none of QT_QPA_PLATFORM, DISPLAY and WAYLAND_DISPLAY is set),
+// - the display named doesn't answer,
+// - the platform plugin asked for is not installed, can't be loaded, or fails to start,
+// - the platform has no screen (as linuxfb without a framebuffer).
 [[nodiscard]] std::unique_ptr<QApplication> open_display(int& argc, char** argv);
 
 } // namespace sealwright

@@ -8,6 +8,7 @@
 
 #include <QCoreApplication>
 #include <QString>
+#include <optional>
 
 namespace sealwright {
 
@@ -25,7 +26,11 @@ QString complete_message() {
                            "decrypt any encrypted text!");
 }
 
-enum class KeygenOutcome { written, derive_failed, write_failed };
+// What became of a key generation; write_failure tells why, when the key file was not written.
+struct KeygenOutcome {
+    bool derived = false;
+    std::optional<KeyFileWriteFailure> write_failure;
+};
 
 // Makes the key from the word and writes it, under a wait cursor. The word's bytes are wiped
 // as soon as the key is made.
@@ -34,12 +39,50 @@ KeygenOutcome make_key_file(SecretBytes word_utf8) {
     auto key_text = derive_key(as_view(word_utf8));
     word_utf8 = SecretBytes();
     if (!key_text) {
-        return KeygenOutcome::derive_failed;
+        return {};
     }
-    if (!write_key_file(as_view(*key_text))) {
-        return KeygenOutcome::write_failed;
+    const auto written = write_key_file(as_view(*key_text));
+    if (!written) {
+        return {true, written.failure()};
     }
-    return KeygenOutcome::written;
+    return {true, std::nullopt};
+}
+
+// Why the key file was not saved, in words that say what to do about it.
+QString not_saved_message(KeyFileWriteFailure failure) {
+    switch (failure) {
+    case KeyFileWriteFailure::folder_not_writable:
+        return KeygenAbout::tr("Can't save the key file crypter.key in this folder!\n"
+                                 "Your old key file, if any, is unchanged.\n"
+                                 "The folder isn't writable for you, or it is on a read-only "
+                                 "disk. Start the program in a folder of your own, then try "
+                                 "that again.");
+    case KeyFileWriteFailure::file_not_writable:
+        return KeygenAbout::tr("Can't replace the key file crypter.key: you may not write "
+                                 "it!\nYour old key file is unchanged.\n"
+                                 "It is read-only, or it belongs to someone else. Make it "
+                                 "writable for you, then try that again.");
+    case KeyFileWriteFailure::not_a_file:
+        return KeygenAbout::tr("Can't save the key file: crypter.key in this folder is not "
+                                 "a file!\nWhat is there (a folder, a device or the like) is "
+                                 "left as it is.\nMove it out of the way, then try that again.");
+    case KeyFileWriteFailure::not_replaceable:
+        return KeygenAbout::tr("Can't replace the key file crypter.key where it stands: it "
+                                 "is mounted there from another place!\nYour old key file is "
+                                 "unchanged.\nGenerate the key in the folder the file comes "
+                                 "from, then try that again.");
+    case KeyFileWriteFailure::owner_not_kept:
+        return KeygenAbout::tr("Can't replace the key file crypter.key: it belongs to "
+                                 "another user or group, and the new one can't be given to "
+                                 "them!\nYour old key file is unchanged.\nGenerate the key "
+                                 "as the user who owns the file, then try that again.");
+    case KeyFileWriteFailure::not_written:
+        break;
+    }
+    return KeygenAbout::tr("Can't write the new key to the disk!\n"
+                             "Your old key file, if any, is unchanged.\n"
+                             "The disk may be full, or a limit on file sizes was reached. Free "
+                             "some space, then try that again.");
 }
 
 } // namespace
@@ -58,24 +101,19 @@ void keygen(Dialogs& dialogs) {
         return;
     }
     SecretBytes word_utf8 = take_utf8(*word);
-    switch (make_key_file(std::move(word_utf8))) {
-    case KeygenOutcome::written:
-        dialogs.information(KeygenAbout::tr("Complete!"), complete_message());
-        return;
-    case KeygenOutcome::derive_failed:
+    const KeygenOutcome outcome = make_key_file(std::move(word_utf8));
+    if (!outcome.derived) {
         dialogs.error(KeygenAbout::tr("Keygen Error"),
                       KeygenAbout::tr("Unable to make a key out of the word.\nYour key file is "
                                       "unchanged. Please try that again."));
         return;
-    case KeygenOutcome::write_failed:
+    }
+    if (outcome.write_failure) {
         dialogs.error(KeygenAbout::tr("KeyFile Not Saved"),
-                      KeygenAbout::tr(
-                          "Can't write the key file crypter.key in this folder!\n"
-                          "Your old key file, if any, is unchanged.\n"
-                          "Check that the folder is writable and that crypter.key, if there, is a "
-                          "file you may write, then try that again."));
+                      not_saved_message(*outcome.write_failure));
         return;
     }
+    dialogs.information(KeygenAbout::tr("Complete!"), complete_message());
 }
 
 void about(Dialogs& dialogs) {

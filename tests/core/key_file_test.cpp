@@ -10,12 +10,15 @@
 #include <fstream>
 #include <gtest/gtest.h>
 #include <iterator>
+#include <sched.h>
 #include <set>
 #include <string>
+#include <sys/mount.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
 #include <sys/un.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 namespace sealwright {
@@ -140,6 +143,7 @@ struct FailedWriteCase {
     const char* name;
     // Builds the obstacle under dir and gives the path to write to.
     fs::path (*arrange)(const fs::path& dir);
+    KeyFileWriteFailure expected;
 };
 
 void PrintTo(const FailedWriteCase& c, std::ostream* out) {
@@ -155,7 +159,7 @@ TEST_P(FailedWrite, FailsAndLeavesEverythingAsItWas) {
 
     const auto written = write_key_file(new_key, target);
     ASSERT_FALSE(written.ok());
-    [[maybe_unused]] const KeyFileUnwritable failure = written.failure();
+    EXPECT_EQ(written.failure(), GetParam().expected);
 
     EXPECT_EQ(names_in(dir), names_before);
     EXPECT_EQ(read_file(dir / "neighbour.txt"), old_key);
@@ -166,30 +170,35 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(FailedWriteCase{"parent_missing",
                                     [](const fs::path& dir) {
                                         return dir / "missing" / "crypter.key";
-                                    }},
+                                    },
+                                    KeyFileWriteFailure::folder_not_writable},
                     FailedWriteCase{"parent_is_a_file",
                                     [](const fs::path& dir) {
                                         write_file(dir / "plain", "a file");
                                         return dir / "plain" / "crypter.key";
-                                    }},
+                                    },
+                                    KeyFileWriteFailure::folder_not_writable},
                     FailedWriteCase{"directory_in_place",
                                     [](const fs::path& dir) {
                                         fs::create_directory(dir / "crypter.key");
                                         write_file(dir / "crypter.key" / "inside", "kept");
                                         return dir / "crypter.key";
-                                    }},
+                                    },
+                                    KeyFileWriteFailure::not_a_file},
                     FailedWriteCase{"symlink_into_missing_directory",
                                     [](const fs::path& dir) {
                                         fs::create_symlink("missing/target.key",
                                                            dir / "crypter.key");
                                         return dir / "crypter.key";
-                                    }},
+                                    },
+                                    KeyFileWriteFailure::folder_not_writable},
                     FailedWriteCase{"symlink_to_directory",
                                     [](const fs::path& dir) {
                                         fs::create_directory(dir / "elsewhere");
                                         fs::create_symlink("elsewhere", dir / "crypter.key");
                                         return dir / "crypter.key";
-                                    }}),
+                                    },
+                                    KeyFileWriteFailure::not_a_file}),
     [](const testing::TestParamInfo<FailedWriteCase>& info) {
         return std::string(info.param.name);
     });
@@ -210,7 +219,8 @@ TEST_F(KeyFileTest, WriteStoppedMidwayKeepsTheOldKeyByteForByte) {
         const ScopedFileSizeLimit limit(10);
         ASSERT_TRUE(limit.applied());
         const auto written = write_key_file(new_key, key_path);
-        EXPECT_FALSE(written.ok());
+        ASSERT_FALSE(written.ok());
+        EXPECT_EQ(written.failure(), KeyFileWriteFailure::not_written);
     }
     EXPECT_EQ(read_file(key_path), old_key);
     EXPECT_EQ(names_in(dir), std::set<std::string>{"crypter.key"});
@@ -393,23 +403,40 @@ TEST_F(KeyFileTest, WriteLeavesAnythingButARegularFileAlone) {
 }
 
 // Exit codes of the ordinary user's check below.
-enum ReadOnlyCheck { passed = 0, setup_failed = 1, was_written = 2, was_changed = 3 };
+enum ReadOnlyCheck {
+    passed = 0,
+    setup_failed = 1,
+    was_written = 2,
+    was_changed = 3,
+    wrong_failure = 4
+};
 
-TEST_F(KeyFileTest, AKeyFileTheUserMayNotWriteStaysAsItIs) {
+TEST_F(KeyFileTest, AKeyFileTheUserMayNotReplaceStaysAsItIs) {
     // Root may write every file, so the rule is checked as an ordinary user, in a folder that
-    // user owns. The user made one key file read-only; the other belongs to someone else.
+    // user owns. The user made one key file read-only, or the folder; the others belong to
+    // someone else.
     ASSERT_TRUE(test_support::hand_over(dir.string()));
     struct Case {
         const char* name;
         fs::perms mode;
-        bool given_away; // owned by root, when the test runs as root
+        bool given_away;       // owned by root, when the test runs as root
+        bool folder_read_only; // the user took the folder's write permission away
+        KeyFileWriteFailure expected;
     };
+    const fs::perms readable_by_all =
+        fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read;
     const Case cases[] = {
-        {"made read-only by its owner", fs::perms::owner_read, false},
-        {"another user's, readable by all",
-         fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read |
-             fs::perms::others_read,
-         true},
+        {"made read-only by its owner", fs::perms::owner_read, false, false,
+         KeyFileWriteFailure::file_not_writable},
+        {"another user's, readable by all", readable_by_all | fs::perms::owner_write, true, false,
+         KeyFileWriteFailure::file_not_writable},
+        // The user may write it, but the new file could not be given to its owner.
+        {"another user's, writable by all",
+         readable_by_all | fs::perms::owner_write | fs::perms::group_write |
+             fs::perms::others_write,
+         true, false, KeyFileWriteFailure::owner_not_kept},
+        {"writable, in a folder made read-only", fs::perms::owner_read | fs::perms::owner_write,
+         false, true, KeyFileWriteFailure::folder_not_writable},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -421,33 +448,127 @@ TEST_F(KeyFileTest, AKeyFileTheUserMayNotWriteStaysAsItIs) {
             fs::permissions(key_path, c.mode);
         }
         const auto run = test_support::run_as_ordinary_user([&]() -> int {
+            std::error_code error;
             if (!c.given_away) {
                 std::ofstream(key_path, std::ios::binary) << old_key;
-                std::error_code error;
                 fs::permissions(key_path, c.mode, error);
-                if (error) {
-                    return setup_failed;
-                }
+            }
+            if (c.folder_read_only && !error) {
+                fs::permissions(dir, fs::perms::owner_read | fs::perms::owner_exec, error);
             }
             struct stat before = {};
-            if (::stat(key_path.c_str(), &before) != 0) {
+            if (error || ::stat(key_path.c_str(), &before) != 0) {
                 return setup_failed;
             }
-            if (write_key_file(new_key, key_path).ok()) {
+            const auto written = write_key_file(new_key, key_path);
+            if (written.ok()) {
                 return was_written;
             }
             struct stat after = {};
             if (::stat(key_path.c_str(), &after) != 0 || after.st_ino != before.st_ino ||
-                after.st_mode != before.st_mode || read_file(key_path) != old_key ||
+                after.st_mode != before.st_mode || after.st_uid != before.st_uid ||
+                read_file(key_path) != old_key ||
                 names_in(dir) != std::set<std::string>{"crypter.key"}) {
                 return was_changed;
             }
-            return passed;
+            return written.failure() == c.expected ? passed : wrong_failure;
         });
+        fs::permissions(dir, fs::perms::owner_all);
         ASSERT_TRUE(run.ran) << run.problem;
         EXPECT_EQ(run.exit_code, passed);
         fs::remove(key_path);
     }
+}
+
+TEST_F(KeyFileTest, AReplacedKeyFileKeepsItsOwnerAndGroup) {
+    // As with sudo: root writes the key where the key file, or the file a link leads to,
+    // belongs to someone else. A new key file is root's own.
+    if (::geteuid() != 0) {
+        GTEST_SKIP() << "only root can give a file to someone else and write it as itself";
+    }
+    uid_t other = 0;
+    gid_t other_group = 0;
+    ASSERT_TRUE(test_support::ordinary_user_ids(other, other_group));
+    struct Case {
+        const char* name;
+        uid_t owner;
+        gid_t group;
+        bool through_a_link;
+    };
+    const Case cases[] = {
+        {"another user's", other, other_group, false},
+        {"root's, in another group", 0, other_group, false},
+        {"another user's, behind a link", other, other_group, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const fs::path file = c.through_a_link ? dir / "target.key" : key_path;
+        write_file(file, old_key);
+        fs::permissions(file,
+                        fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
+        ASSERT_EQ(::chown(file.c_str(), c.owner, c.group), 0);
+        if (c.through_a_link) {
+            fs::create_symlink("target.key", key_path);
+        }
+
+        ASSERT_TRUE(write_key_file(new_key, key_path).ok());
+        struct stat after = {};
+        ASSERT_EQ(::stat(file.c_str(), &after), 0);
+        EXPECT_EQ(after.st_uid, c.owner);
+        EXPECT_EQ(after.st_gid, c.group);
+        EXPECT_EQ(after.st_mode & 07777, mode_t{0600});
+        EXPECT_EQ(read_file(file), new_key);
+        EXPECT_EQ(fs::is_symlink(key_path), c.through_a_link);
+        fs::remove(key_path);
+        fs::remove(file);
+        EXPECT_TRUE(fs::is_empty(dir));
+    }
+
+    ASSERT_TRUE(write_key_file(new_key, key_path).ok());
+    struct stat made = {};
+    ASSERT_EQ(::stat(key_path.c_str(), &made), 0);
+    EXPECT_EQ(made.st_uid, 0u);
+}
+
+TEST_F(KeyFileTest, AKeyFileMountedOverIsNotReplaced) {
+    // A file bind-mounted onto the key file's place can't be renamed over (EBUSY). The mount is
+    // made in a child with a mount namespace of its own, which takes it along when it ends.
+    if (::geteuid() != 0) {
+        GTEST_SKIP() << "only root may mount";
+    }
+    write_file(key_path, old_key);
+    fs::create_directory(dir / "elsewhere");
+    write_file(dir / "elsewhere" / "source.key", "mounted");
+    enum { mounted_passed = 0, no_namespace = 1, no_mount = 2, written = 3, other_failure = 4 };
+    const pid_t child = ::fork();
+    if (child == 0) {
+        if (::unshare(CLONE_NEWNS) != 0 ||
+            ::mount("none", "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0) {
+            ::_exit(no_namespace);
+        }
+        if (::mount((dir / "elsewhere" / "source.key").c_str(), key_path.c_str(), nullptr, MS_BIND,
+                    nullptr) != 0) {
+            ::_exit(no_mount);
+        }
+        const auto result = write_key_file(new_key, key_path);
+        if (result.ok()) {
+            ::_exit(written);
+        }
+        ::_exit(result.failure() == KeyFileWriteFailure::not_replaceable &&
+                        read_file(key_path) == "mounted" &&
+                        names_in(dir) == std::set<std::string>{"crypter.key", "elsewhere"}
+                    ? mounted_passed
+                    : other_failure);
+    }
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFEXITED(status));
+    if (WEXITSTATUS(status) == no_namespace || WEXITSTATUS(status) == no_mount) {
+        GTEST_SKIP() << "this root may not make a mount of its own (a container)";
+    }
+    EXPECT_EQ(WEXITSTATUS(status), mounted_passed);
+    EXPECT_EQ(read_file(key_path), old_key);
+    EXPECT_EQ(read_file(dir / "elsewhere" / "source.key"), "mounted");
 }
 
 TEST_F(KeyFileTest, ALinkPlantedByAnotherUserInASharedStickyFolderIsNotFollowed) {

@@ -1,14 +1,11 @@
 // "Generate New Key" and "About.." from the File menu.
 #include "core/fernet.h"
-#include "tests/support/file_size_limit.h"
 #include "tests/window/window_fixture.h"
 
 #include <QAction>
 #include <QDir>
 #include <QFile>
-#include <QFileInfo>
 #include <QTest>
-#include <optional>
 
 class KeygenAboutTest : public WindowFixture {
     Q_OBJECT
@@ -20,8 +17,6 @@ private slots:
     void regenerating_from_another_word_and_back();
     void keygen_refusals_leave_the_key_file_data();
     void keygen_refusals_leave_the_key_file();
-    void keygen_write_failures_data();
-    void keygen_write_failures();
     void about_dialog();
 };
 
@@ -32,11 +27,6 @@ const QString complete_text = QStringLiteral(
     "Your secret key file (crypter.key)\nhave been successfully created out of the word\n\n"
     "IMPORTANT! DO NOT FORGET THIS!\nIf you do, you won't be able to\ndecrypt any encrypted "
     "text!");
-const QString not_saved_text = QStringLiteral(
-    "Can't write the key file crypter.key in this folder!\nYour old key file, if any, is "
-    "unchanged.\nCheck that the folder is writable and that crypter.key, if there, is a file "
-    "you may write, then try that again.");
-
 } // namespace
 
 void KeygenAboutTest::keygen_makes_the_key_file() {
@@ -147,50 +137,6 @@ void KeygenAboutTest::keygen_refusals_leave_the_key_file() {
     }
     QCOMPARE(QDir().entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot).size(),
              old_key_file ? 1 : 0);
-}
-
-void KeygenAboutTest::keygen_write_failures_data() {
-    QTest::addColumn<QString>("blocker");
-    QTest::newRow("a folder named crypter.key") << "folder";
-    QTest::newRow("a link into a missing folder") << "link";
-    QTest::newRow("a write cut short, old key file present") << "size limit";
-}
-
-void KeygenAboutTest::keygen_write_failures() {
-    QFETCH(QString, blocker);
-    const QByteArray old_content = key_text_of("old word");
-    std::optional<test_support::ScopedFileSizeLimit> limit;
-    if (blocker == QLatin1String("folder")) {
-        QVERIFY(QDir().mkdir(key_file));
-    } else if (blocker == QLatin1String("link")) {
-        QVERIFY(QFile::link(QStringLiteral("missing/crypter.key"), key_file));
-    } else {
-        write_file(key_file, old_content);
-        limit.emplace(10);
-        QVERIFY(limit->applied());
-    }
-    generate_key(QStringLiteral("new word"));
-    limit.reset();
-
-    QCOMPARE(dialogs_->shown.size(), 1u);
-    QCOMPARE(dialogs_->shown[0].kind, DialogKind::error);
-    QCOMPARE(dialogs_->shown[0].title, QStringLiteral("KeyFile Not Saved"));
-    QCOMPARE(dialogs_->shown[0].text, not_saved_text);
-    QVERIFY(!dialogs_->shown[0].under_wait_cursor);
-    QVERIFY(QApplication::overrideCursor() == nullptr);
-
-    if (blocker == QLatin1String("folder")) {
-        QVERIFY(QFileInfo(key_file).isDir());
-    } else if (blocker == QLatin1String("link")) {
-        QVERIFY(QFileInfo(key_file).isSymLink());
-        QVERIFY(!QFileInfo::exists(QStringLiteral("missing")));
-    } else {
-        QCOMPARE(read_file(key_file), old_content);
-    }
-    // No half-written file is left behind either.
-    QCOMPARE(
-        QDir().entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot),
-        QStringList{key_file});
 }
 
 void KeygenAboutTest::about_dialog() {

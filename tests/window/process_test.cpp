@@ -7,11 +7,14 @@
 #include <QDirIterator>
 #include <QFile>
 #include <QImage>
+#include <QLibraryInfo>
 #include <QProcess>
+#include <QStandardPaths>
 #include <QTest>
 #include <cstring>
 #include <functional>
 #include <sys/resource.h>
+#include <unistd.h>
 
 class ProcessTest : public WindowFixture {
     Q_OBJECT
@@ -23,6 +26,10 @@ private slots:
     void start_up_finds_its_images();
     void start_up_without_a_display_data();
     void start_up_without_a_display();
+    void start_up_with_closed_standard_streams_data();
+    void start_up_with_closed_standard_streams();
+    void start_up_on_x_with_stderr_closed();
+    void start_up_under_a_file_size_limit();
     void started_program_keeps_its_memory_to_itself();
 };
 
@@ -219,27 +226,69 @@ void ProcessTest::start_up_finds_its_images() {
 }
 
 void ProcessTest::start_up_without_a_display_data() {
-    QTest::addColumn<QString>("display");
+    // The environment's changes, each "NAME=value" or "NAME" to remove it; a platform plugin that
+    // the case needs (or none); and the one line expected.
+    QTest::addColumn<QStringList>("changes");
+    QTest::addColumn<QString>("plugin");
     QTest::addColumn<QString>("message");
     QTest::newRow("no display named")
-        << QString()
+        << QStringList{} << QString()
         << "sealwright: cannot start: no display found (DISPLAY/WAYLAND_DISPLAY not set)";
     QTest::newRow("display without a server")
-        << ":4711"
+        << QStringList{"DISPLAY=:4711"} << "xcb"
         << "sealwright: cannot start: could not connect to the display (DISPLAY=:4711)";
+    // libwayland-client writes a line of its own here, about XDG_RUNTIME_DIR.
+    QTest::newRow("Wayland without a compositor")
+        << QStringList{"QT_QPA_PLATFORM=wayland", "WAYLAND_DISPLAY=sealwright-none",
+                       "XDG_RUNTIME_DIR"}
+        << "wayland"
+        << "sealwright: cannot start: could not connect to the display "
+           "(QT_QPA_PLATFORM=wayland, WAYLAND_DISPLAY=sealwright-none)";
+    QTest::newRow("platform plugin not installed")
+        << QStringList{"QT_QPA_PLATFORM=sealwright-none"} << QString()
+        << "sealwright: cannot start: the Qt platform plugin \"sealwright-none\" is not installed "
+           "(QT_QPA_PLATFORM=sealwright-none)";
+    // The xcb plugin's own library, replaced by one that isn't a library at all.
+    QTest::newRow("platform plugin that can't be loaded")
+        << QStringList{"QT_QPA_PLATFORM=xcb", "DISPLAY=:4711", "LD_LIBRARY_PATH=broken-library"}
+        << "xcb"
+        << "sealwright: cannot start: the Qt platform plugin \"xcb\" could not be loaded "
+           "(QT_QPA_PLATFORM=xcb, DISPLAY=:4711)";
+    QTest::newRow("platform without a screen")
+        << QStringList{"QT_QPA_PLATFORM=linuxfb:fb=/sealwright-none/fb0"} << "linuxfb"
+        << "sealwright: cannot start: no screen found "
+           "(QT_QPA_PLATFORM=linuxfb:fb=/sealwright-none/fb0)";
 }
 
 void ProcessTest::start_up_without_a_display() {
-    QFETCH(QString, display);
+    QFETCH(QStringList, changes);
+    QFETCH(QString, plugin);
     QFETCH(QString, message);
+    const QDir platforms(QLibraryInfo::path(QLibraryInfo::PluginsPath) +
+                         QStringLiteral("/platforms"));
+    if (!plugin.isEmpty() &&
+        platforms.entryList({QStringLiteral("libq%1*.so").arg(plugin)}, QDir::Files).isEmpty()) {
+        QSKIP(qPrintable(QStringLiteral("Qt's %1 platform plugin is not installed").arg(plugin)));
+    }
+    QVERIFY(!QFile::exists(QStringLiteral("/tmp/.X11-unix/X4711")));
     copy_images(work_path(QStringLiteral("res")));
+    QVERIFY(QDir().mkpath(work_path(QStringLiteral("broken-library"))));
+    write_file(work_path(QStringLiteral("broken-library/libQt6XcbQpa.so.6")), "not a library");
     QProcessEnvironment env = quiet_environment(work_path("scratch"));
     for (const char* name : {"QT_QPA_PLATFORM", "DISPLAY", "WAYLAND_DISPLAY", "WAYLAND_SOCKET"}) {
         env.remove(QLatin1String(name));
     }
-    if (!display.isEmpty()) {
-        QVERIFY(!QFile::exists(QStringLiteral("/tmp/.X11-unix/X4711")));
-        env.insert(QStringLiteral("DISPLAY"), display);
+    for (const QString& change : changes) {
+        const qsizetype equals = change.indexOf(u'=');
+        if (equals < 0) {
+            env.remove(change);
+        } else {
+            QString value = change.mid(equals + 1);
+            if (value == QLatin1String("broken-library")) {
+                value = work_path(value);
+            }
+            env.insert(change.left(equals), value);
+        }
     }
     const Outcome outcome =
         run(QStringLiteral(SEALWRIGHT_EXECUTABLE), work_dir_->path(), env, 30000);
@@ -247,6 +296,123 @@ void ProcessTest::start_up_without_a_display() {
     QCOMPARE(outcome.exit_status, QProcess::NormalExit);
     QCOMPARE(outcome.exit_code, 1);
     QCOMPARE(outcome.stderr_lines, QStringList{message});
+}
+
+void ProcessTest::start_up_with_closed_standard_streams_data() {
+    QTest::addColumn<QList<int>>("closed");
+    QTest::newRow("stderr closed") << QList<int>{2};
+    QTest::newRow("all three closed") << QList<int>{0, 1, 2};
+}
+
+void ProcessTest::start_up_with_closed_standard_streams() {
+    // Started as with 2>&-, and with a warning to give (no XDG_RUNTIME_DIR), the program must
+    // not let a file or its display connection take a closed descriptor: the warning would be
+    // written into it. Each closed one is /dev/null once the window is there.
+    QFETCH(QList<int>, closed);
+    QVERIFY(QDir().mkpath(QStringLiteral("work")));
+    QProcessEnvironment env = quiet_environment(work_path("scratch"));
+    env.remove(QStringLiteral("XDG_RUNTIME_DIR"));
+    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("minimal"));
+    env.insert(QStringLiteral("QT_DEBUG_BACKINGSTORE"), QStringLiteral("1"));
+    const auto prepare = [closed](QProcess& process) {
+        process.setChildProcessModifier([closed] {
+            for (const int fd : closed) {
+                ::close(fd);
+            }
+        });
+    };
+    QStringList targets;
+    const auto inspect = [&](qint64 pid) {
+        for (const int fd : closed) {
+            targets << QFile::symLinkTarget(QStringLiteral("/proc/%1/fd/%2").arg(pid).arg(fd));
+        }
+    };
+    const Shown shown = run_until_shown(
+        QStringLiteral(SEALWRIGHT_EXECUTABLE), work_path(QStringLiteral("work")), env,
+        work_path(QStringLiteral("work/output0000.png")), 30000, prepare, inspect);
+    QVERIFY(shown.shown && shown.running_then);
+    QCOMPARE(targets, QStringList(closed.size(), QStringLiteral("/dev/null")));
+}
+
+void ProcessTest::start_up_on_x_with_stderr_closed() {
+    // On a real X server, a warning written into the display connection hangs the program
+    // before its window shows (it did in more than half of the starts). Five starts, each of
+    // which must map the window, on a private server.
+    const QString xvfb_run = QStandardPaths::findExecutable(QStringLiteral("xvfb-run"));
+    const QString python = QStandardPaths::findExecutable(QStringLiteral("python3"));
+    if (xvfb_run.isEmpty() || python.isEmpty()) {
+        QSKIP("needs xvfb-run and python3");
+    }
+    const QString watcher = QStringLiteral(SEALWRIGHT_SOURCE_DIR "/tools/xwindow.py");
+    const QString start = QStringLiteral("exec '%1' 2>&-").arg(SEALWRIGHT_EXECUTABLE);
+    QString script;
+    for (int i = 0; i < 5; ++i) {
+        script +=
+            QStringLiteral("'%1' '%2' --timeout 15 --close window -- sh -c \"%3\" || exit 1\n")
+                .arg(python, watcher, start);
+    }
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    for (const char* name :
+         {"QT_QPA_PLATFORM", "DISPLAY", "WAYLAND_DISPLAY", "WAYLAND_SOCKET", "XDG_RUNTIME_DIR"}) {
+        env.remove(QLatin1String(name));
+    }
+    QProcess process;
+    process.setProgram(xvfb_run);
+    process.setArguments(
+        {QStringLiteral("-a"), QStringLiteral("sh"), QStringLiteral("-c"), script});
+    process.setWorkingDirectory(work_dir_->path());
+    process.setProcessEnvironment(env);
+    process.start();
+    QVERIFY(process.waitForStarted());
+    const bool finished = process.waitForFinished(120000);
+    if (!finished) {
+        process.kill();
+        process.waitForFinished();
+    }
+    const QString out = QString::fromLocal8Bit(process.readAllStandardOutput());
+    const QString err = QString::fromLocal8Bit(process.readAllStandardError());
+    QVERIFY2(finished, qPrintable(out + err));
+    QVERIFY2(process.exitStatus() == QProcess::NormalExit && process.exitCode() == 0,
+             qPrintable(out + err));
+    QCOMPARE(out.count(QStringLiteral("mapped=yes")), 5);
+}
+
+void ProcessTest::start_up_under_a_file_size_limit() {
+    // ulimit -f 0: writes fail (fontconfig's cache, here each frame the minimal platform saves),
+    // and must not end the program with SIGXFSZ. The first frame's file is still made, empty.
+    QVERIFY(QDir().mkpath(QStringLiteral("work")));
+    QVERIFY(QDir().mkpath(QStringLiteral("empty-cache")));
+    QProcessEnvironment env = quiet_environment(work_path("scratch"));
+    env.insert(QStringLiteral("XDG_CACHE_HOME"), work_path(QStringLiteral("empty-cache")));
+    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("minimal"));
+    env.insert(QStringLiteral("QT_DEBUG_BACKINGSTORE"), QStringLiteral("1"));
+    QProcess process;
+    process.setChildProcessModifier([] {
+        const rlimit none{0, RLIM_INFINITY};
+        if (::setrlimit(RLIMIT_FSIZE, &none) != 0) {
+            ::_exit(125);
+        }
+    });
+    QVERIFY(start(process, QStringLiteral(SEALWRIGHT_EXECUTABLE), work_path(QStringLiteral("work")),
+                  env));
+    const QString frame = work_path(QStringLiteral("work/output0000.png"));
+    QDeadlineTimer deadline(30000);
+    while (!QFile::exists(frame) && !deadline.hasExpired() && !process.waitForFinished(50)) {
+    }
+    QVERIFY2(QFile::exists(frame), "the program painted no window");
+    // The write into the frame's file comes right after it is made.
+    process.waitForFinished(1000);
+    const QString err = QString::fromLocal8Bit(process.readAllStandardError());
+    QVERIFY2(process.state() == QProcess::Running,
+             qPrintable(QStringLiteral("ended with status %1, exit kind %2: %3")
+                            .arg(process.exitCode())
+                            .arg(int(process.exitStatus()))
+                            .arg(err)));
+    process.terminate();
+    if (!process.waitForFinished(10000)) {
+        process.kill();
+        process.waitForFinished();
+    }
 }
 
 void ProcessTest::started_program_keeps_its_memory_to_itself() {

@@ -1,0 +1,346 @@
+// The key file as a whole process sees it: a signal while the new key is being synced, a kill,
+// a file-size limit with SIGXFSZ at its default, and several processes writing at once. Each
+// case runs the small key_file_writer program, slowed or deprived of O_TMPFILE where it needs
+// to be by a library preloaded into it.
+#include "core/key_file.h"
+
+#include <chrono>
+#include <csignal>
+#include <cstdlib>
+#include <fcntl.h>
+#include <fstream>
+#include <gtest/gtest.h>
+#include <iterator>
+#include <set>
+#include <string>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <thread>
+#include <unistd.h>
+#include <vector>
+
+extern char** environ;
+
+namespace sealwright {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr std::string_view new_key = "387xSbBvBK3lzxiQeOwn4z-Xz-f4ThKiry3aiwdnDPo=";
+constexpr std::string_view old_key = "cw_0x689RpI-jtRR7oE8h_eQsKImvJapLeSbXpwF4e4=";
+
+// Long enough that the signal, sent as soon as the sync begins, arrives while it lasts.
+constexpr int sync_delay_ms = 1500;
+
+std::string read_file(const fs::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+std::set<std::string> names_in(const fs::path& dir) {
+    std::set<std::string> names;
+    for (const auto& entry : fs::directory_iterator(dir)) {
+        names.insert(entry.path().filename().string());
+    }
+    return names;
+}
+
+// Whether the file system that holds dir makes unnamed files (O_TMPFILE).
+bool makes_unnamed_files(const fs::path& dir) {
+    const int fd = ::open(dir.c_str(), O_TMPFILE | O_WRONLY | O_CLOEXEC, 0600);
+    if (fd < 0) {
+        return false;
+    }
+    ::close(fd);
+    return true;
+}
+
+// How key_file_writer is run.
+struct WriterSetup {
+    bool unnamed = true;              // false: O_TMPFILE refused, as on a file system without it
+    bool linked_through_proc = false; // linkat(AT_EMPTY_PATH) refused, as for an ordinary user
+    bool slow_sync = false;           // fsync of the new file waits sync_delay_ms
+    long file_size_limit = -1; // RLIMIT_FSIZE in bytes, with SIGXFSZ at its default; -1: none
+    std::string key{new_key};  // the key text to write
+};
+
+// The exit status that key_file_writer gives for failure.
+int exit_code_of(KeyFileWriteFailure failure) {
+    return 20 + static_cast<int>(failure);
+}
+
+class KeyFileProcessTest : public testing::Test {
+protected:
+    void SetUp() override {
+        for (fs::path* made : {&dir, &side}) {
+            std::string pattern =
+                (fs::temp_directory_path() / "sealwright-key-process-XXXXXX").string();
+            ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
+            *made = pattern;
+        }
+        key_path = dir / "crypter.key";
+        mark = side / "sync-begun";
+    }
+    void TearDown() override {
+        std::error_code ignored;
+        fs::remove_all(dir, ignored);
+        fs::remove_all(side, ignored);
+    }
+
+    void write_old_key() const {
+        std::ofstream(key_path, std::ios::binary) << old_key;
+        fs::permissions(key_path, fs::perms::owner_read | fs::perms::owner_write);
+    }
+
+    // Starts key_file_writer on key_path; gives its process id, or -1.
+    pid_t start_writer(const WriterSetup& setup) const {
+        std::vector<std::string> env;
+        for (char** entry = environ; *entry != nullptr; ++entry) {
+            const std::string_view variable(*entry);
+            if (!variable.starts_with("LD_PRELOAD=") && !variable.starts_with("ASAN_OPTIONS=") &&
+                !variable.starts_with("SEALWRIGHT_TEST_")) {
+                env.emplace_back(variable);
+            }
+        }
+        env.push_back(std::string("LD_PRELOAD=") + SEALWRIGHT_SLOW_SYNC_SHIM);
+        // The preloaded library comes ahead of a sanitizer's runtime; that is as intended.
+        const char* asan_options = std::getenv("ASAN_OPTIONS");
+        env.push_back(std::string("ASAN_OPTIONS=") + (asan_options ? asan_options : "") +
+                      ":verify_asan_link_order=0");
+        if (setup.slow_sync) {
+            env.push_back("SEALWRIGHT_TEST_SYNC_DELAY_MS=" + std::to_string(sync_delay_ms));
+            env.push_back("SEALWRIGHT_TEST_SYNC_MARK=" + mark.string());
+        }
+        if (!setup.unnamed) {
+            env.emplace_back("SEALWRIGHT_TEST_NO_TMPFILE=1");
+        }
+        if (setup.linked_through_proc) {
+            env.emplace_back("SEALWRIGHT_TEST_NO_EMPTY_PATH=1");
+        }
+        std::vector<char*> env_pointers;
+        for (std::string& variable : env) {
+            env_pointers.push_back(variable.data());
+        }
+        env_pointers.push_back(nullptr);
+        std::string program = SEALWRIGHT_KEY_FILE_WRITER;
+        std::string path = key_path.string();
+        std::string key = setup.key;
+        char* const argv[] = {program.data(), path.data(), key.data(), nullptr};
+
+        const pid_t child = ::fork();
+        if (child == 0) {
+            if (setup.file_size_limit >= 0) {
+                const rlimit limit{static_cast<rlim_t>(setup.file_size_limit), RLIM_INFINITY};
+                if (::setrlimit(RLIMIT_FSIZE, &limit) != 0 ||
+                    std::signal(SIGXFSZ, SIG_DFL) == SIG_ERR) {
+                    ::_exit(126);
+                }
+            }
+            ::execve(program.c_str(), argv, env_pointers.data());
+            ::_exit(127);
+        }
+        return child;
+    }
+
+    // Waits until the writer's slowed sync has begun; false if it ended or took too long.
+    bool wait_for_sync(pid_t writer) const {
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+        while (!fs::exists(mark)) {
+            int status = 0;
+            if (::waitpid(writer, &status, WNOHANG) != 0 ||
+                std::chrono::steady_clock::now() > deadline) {
+                return false;
+            }
+            std::this_thread::sleep_for(std::chrono::milliseconds(2));
+        }
+        return true;
+    }
+
+    static int wait_status(pid_t child) {
+        int status = 0;
+        while (::waitpid(child, &status, 0) < 0) {
+            if (errno != EINTR) {
+                return -1;
+            }
+        }
+        return status;
+    }
+
+    fs::path dir;  // the key file's folder
+    fs::path side; // elsewhere, for the mark
+    fs::path key_path;
+    fs::path mark;
+};
+
+struct SignalCase {
+    int signal_number;
+    bool unnamed;
+};
+
+void PrintTo(const SignalCase& c, std::ostream* out) {
+    *out << ::sigabbrev_np(c.signal_number) << (c.unnamed ? " unnamed" : " named");
+}
+
+class SignalDuringSync : public KeyFileProcessTest,
+                         public testing::WithParamInterface<SignalCase> {};
+
+TEST_P(SignalDuringSync, EndsOnlyOnceTheNewKeyIsWholeAndLeavesNothingBeside) {
+    const SignalCase& c = GetParam();
+    if (c.unnamed && !makes_unnamed_files(dir)) {
+        GTEST_SKIP() << "the file system of " << dir << " makes no unnamed files";
+    }
+    write_old_key();
+    WriterSetup setup;
+    setup.unnamed = c.unnamed;
+    setup.slow_sync = true;
+    const pid_t writer = start_writer(setup);
+    ASSERT_GT(writer, 0);
+    const bool syncing = wait_for_sync(writer);
+    if (syncing) {
+        ASSERT_EQ(::kill(writer, c.signal_number), 0);
+    }
+    const int status = wait_status(writer);
+    ASSERT_TRUE(syncing) << "the writer ended before its sync, status " << status;
+
+    // The process ends as the signal asks, but only after the key file is whole.
+    ASSERT_TRUE(WIFSIGNALED(status)) << "status " << status;
+    EXPECT_EQ(WTERMSIG(status), c.signal_number);
+    EXPECT_EQ(read_file(key_path), new_key);
+    EXPECT_EQ(fs::status(key_path).permissions() & fs::perms::all,
+              fs::perms::owner_read | fs::perms::owner_write);
+    EXPECT_EQ(names_in(dir), std::set<std::string>{"crypter.key"});
+}
+
+INSTANTIATE_TEST_SUITE_P(Signals, SignalDuringSync,
+                         testing::Values(SignalCase{SIGTERM, true}, SignalCase{SIGINT, true},
+                                         SignalCase{SIGHUP, true}, SignalCase{SIGTERM, false},
+                                         SignalCase{SIGINT, false}, SignalCase{SIGHUP, false}),
+                         [](const testing::TestParamInfo<SignalCase>& info) {
+                             return std::string(::sigabbrev_np(info.param.signal_number)) +
+                                    (info.param.unnamed ? "_unnamed" : "_named");
+                         });
+
+TEST_F(KeyFileProcessTest, AKillDuringTheSyncLeavesTheOldKeyAndNoCopyOfTheNew) {
+    // SIGKILL can't be held off. The new key is then in an unnamed file, which goes with the
+    // process.
+    if (!makes_unnamed_files(dir)) {
+        GTEST_SKIP() << "the file system of " << dir << " makes no unnamed files";
+    }
+    write_old_key();
+    WriterSetup setup;
+    setup.slow_sync = true;
+    const pid_t writer = start_writer(setup);
+    ASSERT_GT(writer, 0);
+    const bool syncing = wait_for_sync(writer);
+    if (syncing) {
+        ASSERT_EQ(::kill(writer, SIGKILL), 0);
+    }
+    const int status = wait_status(writer);
+    ASSERT_TRUE(syncing) << "the writer ended before its sync, status " << status;
+    ASSERT_TRUE(WIFSIGNALED(status));
+    EXPECT_EQ(read_file(key_path), old_key);
+    EXPECT_EQ(names_in(dir), std::set<std::string>{"crypter.key"});
+}
+
+struct LimitCase {
+    long limit;
+    bool old_key_file;
+    bool unnamed;
+};
+
+void PrintTo(const LimitCase& c, std::ostream* out) {
+    *out << "limit " << c.limit << (c.old_key_file ? ", old key file" : ", no key file")
+         << (c.unnamed ? ", unnamed" : ", named");
+}
+
+class FileSizeLimit : public KeyFileProcessTest, public testing::WithParamInterface<LimitCase> {};
+
+TEST_P(FileSizeLimit, IsAWriteErrorThatKeepsTheOldKeyAndLeavesNothing) {
+    const LimitCase& c = GetParam();
+    if (c.old_key_file) {
+        write_old_key();
+    }
+    WriterSetup setup;
+    setup.unnamed = c.unnamed;
+    setup.file_size_limit = c.limit;
+    const pid_t writer = start_writer(setup);
+    ASSERT_GT(writer, 0);
+    const int status = wait_status(writer);
+
+    // Not SIGXFSZ: the writer lives on and reports the failure.
+    ASSERT_TRUE(WIFEXITED(status)) << "ended by signal " << WTERMSIG(status);
+    EXPECT_EQ(WEXITSTATUS(status), exit_code_of(KeyFileWriteFailure::not_written));
+    if (c.old_key_file) {
+        EXPECT_EQ(read_file(key_path), old_key);
+        EXPECT_EQ(names_in(dir), std::set<std::string>{"crypter.key"});
+    } else {
+        EXPECT_TRUE(fs::is_empty(dir));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Limits, FileSizeLimit,
+                         testing::Values(LimitCase{0, true, true}, LimitCase{10, true, true},
+                                         LimitCase{0, false, true}, LimitCase{10, false, true},
+                                         LimitCase{0, true, false}, LimitCase{10, true, false}),
+                         [](const testing::TestParamInfo<LimitCase>& info) {
+                             const LimitCase& c = info.param;
+                             return "limit_" + std::to_string(c.limit) +
+                                    (c.old_key_file ? "_old_key_file" : "_no_key_file") +
+                                    (c.unnamed ? "_unnamed" : "_named");
+                         });
+
+// How the new key file gets its name.
+enum class Route { unnamed_linked, unnamed_linked_through_proc, named };
+
+void PrintTo(Route route, std::ostream* out) {
+    *out << (route == Route::named ? "named" : "unnamed") << " file"
+         << (route == Route::unnamed_linked_through_proc ? ", linked through /proc" : "");
+}
+
+class ManyWriters : public KeyFileProcessTest, public testing::WithParamInterface<Route> {};
+
+TEST_P(ManyWriters, LeaveOneWholeKeyAndNothingElse) {
+    // Several windows generating keys at the same moment: the last rename wins, whole.
+    constexpr int writers = 6;
+    constexpr int rounds = 4;
+    std::set<std::string> keys;
+    for (int round = 0; round < rounds; ++round) {
+        std::vector<pid_t> started;
+        for (int i = 0; i < writers; ++i) {
+            WriterSetup setup;
+            setup.unnamed = GetParam() != Route::named;
+            setup.linked_through_proc = GetParam() == Route::unnamed_linked_through_proc;
+            setup.key = std::string(43, static_cast<char>('A' + i)) + "=";
+            keys.insert(setup.key);
+            started.push_back(start_writer(setup));
+            ASSERT_GT(started.back(), 0);
+        }
+        for (const pid_t writer : started) {
+            const int status = wait_status(writer);
+            EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "status " << status;
+        }
+        EXPECT_TRUE(keys.contains(read_file(key_path))) << read_file(key_path);
+        EXPECT_EQ(fs::status(key_path).permissions() & fs::perms::all,
+                  fs::perms::owner_read | fs::perms::owner_write);
+        EXPECT_EQ(names_in(dir), std::set<std::string>{"crypter.key"});
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Routes, ManyWriters,
+                         testing::Values(Route::unnamed_linked, Route::unnamed_linked_through_proc,
+                                         Route::named),
+                         [](const testing::TestParamInfo<Route>& info) {
+                             switch (info.param) {
+                             case Route::unnamed_linked:
+                                 return std::string("unnamed");
+                             case Route::unnamed_linked_through_proc:
+                                 return std::string("unnamed_linked_through_proc");
+                             case Route::named:
+                                 break;
+                             }
+                             return std::string("named");
+                         });
+
+} // namespace
+} // namespace sealwright
