@@ -85,14 +85,6 @@ Your key file is unchanged. Please try that again.</source>
         <translation>لم يُحفظ ملف المفتاح</translation>
     </message>
     <message>
-        <source>Can&apos;t write the key file crypter.key in this folder!
-Your old key file, if any, is unchanged.
-Check that the folder is writable and that crypter.key, if there, is a file you may write, then try that again.</source>
-        <translation>تعذّرت كتابة ملف المفتاح crypter.key في هذا المجلد!
-لم يتغير ملف المفتاح السابق إن وُجد.
-تحقق من أن المجلد قابل للكتابة ومن أنه يحق لك الكتابة في crypter.key إن وُجد، ثم أعد المحاولة.</translation>
-    </message>
-    <message>
         <source>%1
 
 Code Language:
@@ -116,6 +108,54 @@ Written by:
     <message>
         <source>About this Software!</source>
         <translation>حول هذا البرنامج</translation>
+    </message>
+    <message>
+        <source>Can&apos;t save the key file crypter.key in this folder!
+Your old key file, if any, is unchanged.
+The folder isn&apos;t writable for you, or it is on a read-only disk. Start the program in a folder of your own, then try that again.</source>
+        <translation>تعذّر حفظ ملف المفتاح crypter.key في هذا المجلد!
+لم يتغير ملف المفتاح السابق إن وُجد.
+لا يحق لك الكتابة في هذا المجلد، أو أنه على قرص للقراءة فقط. شغّل البرنامج في مجلد خاص بك، ثم أعد المحاولة.</translation>
+    </message>
+    <message>
+        <source>Can&apos;t replace the key file crypter.key: you may not write it!
+Your old key file is unchanged.
+It is read-only, or it belongs to someone else. Make it writable for you, then try that again.</source>
+        <translation>تعذّر استبدال ملف المفتاح crypter.key: لا يحق لك الكتابة فيه!
+لم يتغير ملف المفتاح السابق.
+الملف للقراءة فقط، أو أنه يخص شخصًا آخر. اجعله قابلًا للكتابة لك، ثم أعد المحاولة.</translation>
+    </message>
+    <message>
+        <source>Can&apos;t save the key file: crypter.key in this folder is not a file!
+What is there (a folder, a device or the like) is left as it is.
+Move it out of the way, then try that again.</source>
+        <translation>تعذّر حفظ ملف المفتاح: crypter.key في هذا المجلد ليس ملفًا!
+ما يوجد هناك (مجلد أو جهاز أو ما شابه) يبقى كما هو.
+انقله من مكانه، ثم أعد المحاولة.</translation>
+    </message>
+    <message>
+        <source>Can&apos;t replace the key file crypter.key where it stands: it is mounted there from another place!
+Your old key file is unchanged.
+Generate the key in the folder the file comes from, then try that again.</source>
+        <translation>تعذّر استبدال ملف المفتاح crypter.key في مكانه: إنه مركَّب هناك من مكان آخر!
+لم يتغير ملف المفتاح السابق.
+ولّد المفتاح في المجلد الذي يأتي منه الملف، ثم أعد المحاولة.</translation>
+    </message>
+    <message>
+        <source>Can&apos;t replace the key file crypter.key: it belongs to another user or group, and the new one can&apos;t be given to them!
+Your old key file is unchanged.
+Generate the key as the user who owns the file, then try that again.</source>
+        <translation>تعذّر استبدال ملف المفتاح crypter.key: إنه يخص مستخدمًا أو مجموعة أخرى، ولا يمكن منحهم الملف الجديد!
+لم يتغير ملف المفتاح السابق.
+ولّد المفتاح بصفتك المستخدم مالك الملف، ثم أعد المحاولة.</translation>
+    </message>
+    <message>
+        <source>Can&apos;t write the new key to the disk!
+Your old key file, if any, is unchanged.
+The disk may be full, or a limit on file sizes was reached. Free some space, then try that again.</source>
+        <translation>تعذّرت كتابة المفتاح الجديد على القرص!
+لم يتغير ملف المفتاح السابق إن وُجد.
+قد يكون القرص ممتلئًا، أو بلغ حجم الملف الحد المسموح. حرّر بعض المساحة، ثم أعد المحاولة.</translation>
     </message>
 </context>
 <context>

@@ -85,14 +85,6 @@ Ihre Schlüsseldatei ist unverändert. Bitte versuchen Sie es erneut.</translati
         <translation>Schlüsseldatei nicht gespeichert</translation>
     </message>
     <message>
-        <source>Can&apos;t write the key file crypter.key in this folder!
-Your old key file, if any, is unchanged.
-Check that the folder is writable and that crypter.key, if there, is a file you may write, then try that again.</source>
-        <translation>Die Schlüsseldatei crypter.key kann in diesem Ordner nicht geschrieben werden!
-Ihre bisherige Schlüsseldatei ist, falls vorhanden, unverändert.
-Prüfen Sie, ob der Ordner beschreibbar ist und ob Sie eine vorhandene crypter.key ändern dürfen, und versuchen Sie es dann erneut.</translation>
-    </message>
-    <message>
         <source>%1
 
 Code Language:
@@ -116,6 +108,54 @@ Geschrieben von:
     <message>
         <source>About this Software!</source>
         <translation>Über dieses Programm</translation>
+    </message>
+    <message>
+        <source>Can&apos;t save the key file crypter.key in this folder!
+Your old key file, if any, is unchanged.
+The folder isn&apos;t writable for you, or it is on a read-only disk. Start the program in a folder of your own, then try that again.</source>
+        <translation>Die Schlüsseldatei crypter.key kann in diesem Ordner nicht gespeichert werden!
+Ihre bisherige Schlüsseldatei ist, falls vorhanden, unverändert.
+Sie dürfen in diesen Ordner nicht schreiben, oder er liegt auf einem schreibgeschützten Datenträger. Starten Sie das Programm in einem eigenen Ordner und versuchen Sie es dann erneut.</translation>
+    </message>
+    <message>
+        <source>Can&apos;t replace the key file crypter.key: you may not write it!
+Your old key file is unchanged.
+It is read-only, or it belongs to someone else. Make it writable for you, then try that again.</source>
+        <translation>Die Schlüsseldatei crypter.key kann nicht ersetzt werden: Sie dürfen sie nicht ändern!
+Ihre bisherige Schlüsseldatei ist unverändert.
+Sie ist schreibgeschützt oder gehört jemand anderem. Machen Sie sie für sich beschreibbar und versuchen Sie es dann erneut.</translation>
+    </message>
+    <message>
+        <source>Can&apos;t save the key file: crypter.key in this folder is not a file!
+What is there (a folder, a device or the like) is left as it is.
+Move it out of the way, then try that again.</source>
+        <translation>Die Schlüsseldatei kann nicht gespeichert werden: crypter.key ist in diesem Ordner keine Datei!
+Was dort steht (ein Ordner, ein Gerät oder Ähnliches), bleibt unverändert.
+Räumen Sie es aus dem Weg und versuchen Sie es dann erneut.</translation>
+    </message>
+    <message>
+        <source>Can&apos;t replace the key file crypter.key where it stands: it is mounted there from another place!
+Your old key file is unchanged.
+Generate the key in the folder the file comes from, then try that again.</source>
+        <translation>Die Schlüsseldatei crypter.key kann an ihrem Ort nicht ersetzt werden: Sie ist von einem anderen Ort dorthin eingehängt!
+Ihre bisherige Schlüsseldatei ist unverändert.
+Erzeugen Sie den Schlüssel in dem Ordner, aus dem die Datei stammt, und versuchen Sie es dann erneut.</translation>
+    </message>
+    <message>
+        <source>Can&apos;t replace the key file crypter.key: it belongs to another user or group, and the new one can&apos;t be given to them!
+Your old key file is unchanged.
+Generate the key as the user who owns the file, then try that again.</source>
+        <translation>Die Schlüsseldatei crypter.key kann nicht ersetzt werden: Sie gehört einem anderen Benutzer oder einer anderen Gruppe, und die neue Datei kann ihnen nicht übertragen werden!
+Ihre bisherige Schlüsseldatei ist unverändert.
+Erzeugen Sie den Schlüssel als der Benutzer, dem die Datei gehört, und versuchen Sie es dann erneut.</translation>
+    </message>
+    <message>
+        <source>Can&apos;t write the new key to the disk!
+Your old key file, if any, is unchanged.
+The disk may be full, or a limit on file sizes was reached. Free some space, then try that again.</source>
+        <translation>Der neue Schlüssel kann nicht auf den Datenträger geschrieben werden!
+Ihre bisherige Schlüsseldatei ist, falls vorhanden, unverändert.
+Der Datenträger ist vielleicht voll, oder eine Grenze für Dateigrößen wurde erreicht. Geben Sie Speicherplatz frei und versuchen Sie es dann erneut.</translation>
     </message>
 </context>
 <context>

@@ -85,14 +85,6 @@ Su archivo de clave no ha cambiado. Vuelva a intentarlo.</translation>
         <translation>Archivo de clave no guardado</translation>
     </message>
     <message>
-        <source>Can&apos;t write the key file crypter.key in this folder!
-Your old key file, if any, is unchanged.
-Check that the folder is writable and that crypter.key, if there, is a file you may write, then try that again.</source>
-        <translation>¡No se puede escribir el archivo de clave crypter.key en esta carpeta!
-Su archivo de clave anterior, si existe, no ha cambiado.
-Compruebe que la carpeta admite escritura y que puede modificar crypter.key, si existe, y vuelva a intentarlo.</translation>
-    </message>
-    <message>
         <source>%1
 
 Code Language:
@@ -116,6 +108,54 @@ Escrito por:
     <message>
         <source>About this Software!</source>
         <translation>Acerca de este programa</translation>
+    </message>
+    <message>
+        <source>Can&apos;t save the key file crypter.key in this folder!
+Your old key file, if any, is unchanged.
+The folder isn&apos;t writable for you, or it is on a read-only disk. Start the program in a folder of your own, then try that again.</source>
+        <translation>¡No se puede guardar el archivo de clave crypter.key en esta carpeta!
+Su archivo de clave anterior, si existe, no ha cambiado.
+No tiene permiso de escritura en la carpeta, o está en un disco de solo lectura. Inicie el programa en una carpeta propia y vuelva a intentarlo.</translation>
+    </message>
+    <message>
+        <source>Can&apos;t replace the key file crypter.key: you may not write it!
+Your old key file is unchanged.
+It is read-only, or it belongs to someone else. Make it writable for you, then try that again.</source>
+        <translation>¡No se puede reemplazar el archivo de clave crypter.key: no tiene permiso para escribirlo!
+Su archivo de clave anterior no ha cambiado.
+Es de solo lectura o pertenece a otra persona. Permita que usted pueda escribirlo y vuelva a intentarlo.</translation>
+    </message>
+    <message>
+        <source>Can&apos;t save the key file: crypter.key in this folder is not a file!
+What is there (a folder, a device or the like) is left as it is.
+Move it out of the way, then try that again.</source>
+        <translation>¡No se puede guardar el archivo de clave: crypter.key no es un archivo en esta carpeta!
+Lo que hay allí (una carpeta, un dispositivo o similar) se deja como está.
+Quítelo de en medio y vuelva a intentarlo.</translation>
+    </message>
+    <message>
+        <source>Can&apos;t replace the key file crypter.key where it stands: it is mounted there from another place!
+Your old key file is unchanged.
+Generate the key in the folder the file comes from, then try that again.</source>
+        <translation>¡No se puede reemplazar el archivo de clave crypter.key donde está: está montado allí desde otro lugar!
+Su archivo de clave anterior no ha cambiado.
+Genere la clave en la carpeta de la que procede el archivo y vuelva a intentarlo.</translation>
+    </message>
+    <message>
+        <source>Can&apos;t replace the key file crypter.key: it belongs to another user or group, and the new one can&apos;t be given to them!
+Your old key file is unchanged.
+Generate the key as the user who owns the file, then try that again.</source>
+        <translation>¡No se puede reemplazar el archivo de clave crypter.key: pertenece a otro usuario o grupo, y el nuevo no se les puede asignar!
+Su archivo de clave anterior no ha cambiado.
+Genere la clave como el usuario propietario del archivo y vuelva a intentarlo.</translation>
+    </message>
+    <message>
+        <source>Can&apos;t write the new key to the disk!
+Your old key file, if any, is unchanged.
+The disk may be full, or a limit on file sizes was reached. Free some space, then try that again.</source>
+        <translation>¡No se puede escribir la nueva clave en el disco!
+Su archivo de clave anterior, si existe, no ha cambiado.
+Puede que el disco esté lleno o que se haya alcanzado un límite de tamaño de archivo. Libere espacio y vuelva a intentarlo.</translation>
     </message>
 </context>
 <context>

@@ -85,14 +85,6 @@ Votre fichier de clé n’a pas été modifié. Veuillez réessayer.</translatio
         <translation>Fichier de clé non enregistré</translation>
     </message>
     <message>
-        <source>Can&apos;t write the key file crypter.key in this folder!
-Your old key file, if any, is unchanged.
-Check that the folder is writable and that crypter.key, if there, is a file you may write, then try that again.</source>
-        <translation>Impossible d’écrire le fichier de clé crypter.key dans ce dossier&#xa0;!
-Votre ancien fichier de clé, s’il existe, n’a pas été modifié.
-Vérifiez que le dossier est accessible en écriture et que vous pouvez modifier crypter.key s’il existe, puis réessayez.</translation>
-    </message>
-    <message>
         <source>%1
 
 Code Language:
@@ -116,6 +108,54 @@ Langage de programmation&#xa0;:
     <message>
         <source>About this Software!</source>
         <translation>À propos de ce logiciel</translation>
+    </message>
+    <message>
+        <source>Can&apos;t save the key file crypter.key in this folder!
+Your old key file, if any, is unchanged.
+The folder isn&apos;t writable for you, or it is on a read-only disk. Start the program in a folder of your own, then try that again.</source>
+        <translation>Impossible d’enregistrer le fichier de clé crypter.key dans ce dossier !
+Votre ancien fichier de clé, s’il existe, n’a pas été modifié.
+Vous ne pouvez pas écrire dans ce dossier, ou il se trouve sur un disque en lecture seule. Lancez le programme dans un dossier qui vous appartient, puis réessayez.</translation>
+    </message>
+    <message>
+        <source>Can&apos;t replace the key file crypter.key: you may not write it!
+Your old key file is unchanged.
+It is read-only, or it belongs to someone else. Make it writable for you, then try that again.</source>
+        <translation>Impossible de remplacer le fichier de clé crypter.key : vous n’avez pas le droit de le modifier !
+Votre ancien fichier de clé n’a pas été modifié.
+Il est en lecture seule, ou il appartient à quelqu’un d’autre. Rendez-le modifiable pour vous, puis réessayez.</translation>
+    </message>
+    <message>
+        <source>Can&apos;t save the key file: crypter.key in this folder is not a file!
+What is there (a folder, a device or the like) is left as it is.
+Move it out of the way, then try that again.</source>
+        <translation>Impossible d’enregistrer le fichier de clé : crypter.key n’est pas un fichier dans ce dossier !
+Ce qui s’y trouve (un dossier, un périphérique ou autre) est laissé tel quel.
+Déplacez-le, puis réessayez.</translation>
+    </message>
+    <message>
+        <source>Can&apos;t replace the key file crypter.key where it stands: it is mounted there from another place!
+Your old key file is unchanged.
+Generate the key in the folder the file comes from, then try that again.</source>
+        <translation>Impossible de remplacer le fichier de clé crypter.key à son emplacement : il y est monté depuis un autre endroit !
+Votre ancien fichier de clé n’a pas été modifié.
+Générez la clé dans le dossier d’où vient le fichier, puis réessayez.</translation>
+    </message>
+    <message>
+        <source>Can&apos;t replace the key file crypter.key: it belongs to another user or group, and the new one can&apos;t be given to them!
+Your old key file is unchanged.
+Generate the key as the user who owns the file, then try that again.</source>
+        <translation>Impossible de remplacer le fichier de clé crypter.key : il appartient à un autre utilisateur ou groupe, et le nouveau fichier ne peut pas leur être attribué !
+Votre ancien fichier de clé n’a pas été modifié.
+Générez la clé en tant que l’utilisateur propriétaire du fichier, puis réessayez.</translation>
+    </message>
+    <message>
+        <source>Can&apos;t write the new key to the disk!
+Your old key file, if any, is unchanged.
+The disk may be full, or a limit on file sizes was reached. Free some space, then try that again.</source>
+        <translation>Impossible d’écrire la nouvelle clé sur le disque !
+Votre ancien fichier de clé, s’il existe, n’a pas été modifié.
+Le disque est peut-être plein, ou une limite de taille de fichier a été atteinte. Libérez de l’espace, puis réessayez.</translation>
     </message>
 </context>
 <context>

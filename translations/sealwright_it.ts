@@ -85,14 +85,6 @@ Il file della chiave non è stato modificato. Riprova.</translation>
         <translation>File della chiave non salvato</translation>
     </message>
     <message>
-        <source>Can&apos;t write the key file crypter.key in this folder!
-Your old key file, if any, is unchanged.
-Check that the folder is writable and that crypter.key, if there, is a file you may write, then try that again.</source>
-        <translation>Impossibile scrivere il file della chiave crypter.key in questa cartella!
-Il file della chiave precedente, se presente, non è stato modificato.
-Verifica che la cartella sia scrivibile e che tu possa modificare crypter.key, se presente, quindi riprova.</translation>
-    </message>
-    <message>
         <source>%1
 
 Code Language:
@@ -116,6 +108,54 @@ Scritto da:
     <message>
         <source>About this Software!</source>
         <translation>Informazioni su questo programma</translation>
+    </message>
+    <message>
+        <source>Can&apos;t save the key file crypter.key in this folder!
+Your old key file, if any, is unchanged.
+The folder isn&apos;t writable for you, or it is on a read-only disk. Start the program in a folder of your own, then try that again.</source>
+        <translation>Impossibile salvare il file della chiave crypter.key in questa cartella!
+Il file della chiave precedente, se presente, non è stato modificato.
+Non hai i permessi di scrittura sulla cartella, oppure si trova su un disco di sola lettura. Avvia il programma in una tua cartella, quindi riprova.</translation>
+    </message>
+    <message>
+        <source>Can&apos;t replace the key file crypter.key: you may not write it!
+Your old key file is unchanged.
+It is read-only, or it belongs to someone else. Make it writable for you, then try that again.</source>
+        <translation>Impossibile sostituire il file della chiave crypter.key: non hai i permessi per scriverlo!
+Il file della chiave precedente non è stato modificato.
+È di sola lettura, oppure appartiene a qualcun altro. Rendilo scrivibile per te, quindi riprova.</translation>
+    </message>
+    <message>
+        <source>Can&apos;t save the key file: crypter.key in this folder is not a file!
+What is there (a folder, a device or the like) is left as it is.
+Move it out of the way, then try that again.</source>
+        <translation>Impossibile salvare il file della chiave: crypter.key in questa cartella non è un file!
+Ciò che vi si trova (una cartella, un dispositivo o simili) resta com&apos;è.
+Spostalo altrove, quindi riprova.</translation>
+    </message>
+    <message>
+        <source>Can&apos;t replace the key file crypter.key where it stands: it is mounted there from another place!
+Your old key file is unchanged.
+Generate the key in the folder the file comes from, then try that again.</source>
+        <translation>Impossibile sostituire il file della chiave crypter.key nella sua posizione: vi è montato da un&apos;altra posizione!
+Il file della chiave precedente non è stato modificato.
+Genera la chiave nella cartella da cui proviene il file, quindi riprova.</translation>
+    </message>
+    <message>
+        <source>Can&apos;t replace the key file crypter.key: it belongs to another user or group, and the new one can&apos;t be given to them!
+Your old key file is unchanged.
+Generate the key as the user who owns the file, then try that again.</source>
+        <translation>Impossibile sostituire il file della chiave crypter.key: appartiene a un altro utente o gruppo, e il nuovo file non può essere assegnato a loro!
+Il file della chiave precedente non è stato modificato.
+Genera la chiave come l&apos;utente proprietario del file, quindi riprova.</translation>
+    </message>
+    <message>
+        <source>Can&apos;t write the new key to the disk!
+Your old key file, if any, is unchanged.
+The disk may be full, or a limit on file sizes was reached. Free some space, then try that again.</source>
+        <translation>Impossibile scrivere la nuova chiave sul disco!
+Il file della chiave precedente, se presente, non è stato modificato.
+Il disco potrebbe essere pieno, oppure è stato raggiunto un limite sulla dimensione dei file. Libera spazio, quindi riprova.</translation>
     </message>
 </context>
 <context>

@@ -85,14 +85,6 @@ Your key file is unchanged. Please try that again.</source>
         <translation>鍵ファイルを保存できません</translation>
     </message>
     <message>
-        <source>Can&apos;t write the key file crypter.key in this folder!
-Your old key file, if any, is unchanged.
-Check that the folder is writable and that crypter.key, if there, is a file you may write, then try that again.</source>
-        <translation>このフォルダーに鍵ファイル crypter.key を書き込めません。
-以前の鍵ファイルがあれば、変更されていません。
-フォルダーが書き込み可能か、既存の crypter.key に書き込む権限があるかを確認して、もう一度お試しください。</translation>
-    </message>
-    <message>
         <source>%1
 
 Code Language:
@@ -116,6 +108,54 @@ Written by:
     <message>
         <source>About this Software!</source>
         <translation>このソフトウェアについて</translation>
+    </message>
+    <message>
+        <source>Can&apos;t save the key file crypter.key in this folder!
+Your old key file, if any, is unchanged.
+The folder isn&apos;t writable for you, or it is on a read-only disk. Start the program in a folder of your own, then try that again.</source>
+        <translation>このフォルダーに鍵ファイル crypter.key を保存できません。
+以前の鍵ファイルがあれば、変更されていません。
+このフォルダーへの書き込み権限がないか、読み取り専用のディスク上にあります。自分のフォルダーでプログラムを起動して、もう一度お試しください。</translation>
+    </message>
+    <message>
+        <source>Can&apos;t replace the key file crypter.key: you may not write it!
+Your old key file is unchanged.
+It is read-only, or it belongs to someone else. Make it writable for you, then try that again.</source>
+        <translation>鍵ファイル crypter.key を置き換えられません。書き込む権限がありません。
+以前の鍵ファイルは変更されていません。
+ファイルが読み取り専用か、ほかのユーザーの所有です。書き込めるようにしてから、もう一度お試しください。</translation>
+    </message>
+    <message>
+        <source>Can&apos;t save the key file: crypter.key in this folder is not a file!
+What is there (a folder, a device or the like) is left as it is.
+Move it out of the way, then try that again.</source>
+        <translation>鍵ファイルを保存できません。このフォルダーの crypter.key はファイルではありません。
+そこにあるもの（フォルダーやデバイスなど）はそのままです。
+それを移動してから、もう一度お試しください。</translation>
+    </message>
+    <message>
+        <source>Can&apos;t replace the key file crypter.key where it stands: it is mounted there from another place!
+Your old key file is unchanged.
+Generate the key in the folder the file comes from, then try that again.</source>
+        <translation>鍵ファイル crypter.key をその場所で置き換えられません。別の場所からマウントされています。
+以前の鍵ファイルは変更されていません。
+ファイルの元のフォルダーで鍵を生成して、もう一度お試しください。</translation>
+    </message>
+    <message>
+        <source>Can&apos;t replace the key file crypter.key: it belongs to another user or group, and the new one can&apos;t be given to them!
+Your old key file is unchanged.
+Generate the key as the user who owns the file, then try that again.</source>
+        <translation>鍵ファイル crypter.key を置き換えられません。ほかのユーザーまたはグループの所有で、新しいファイルをその所有にできません。
+以前の鍵ファイルは変更されていません。
+ファイルの所有者として鍵を生成して、もう一度お試しください。</translation>
+    </message>
+    <message>
+        <source>Can&apos;t write the new key to the disk!
+Your old key file, if any, is unchanged.
+The disk may be full, or a limit on file sizes was reached. Free some space, then try that again.</source>
+        <translation>新しい鍵をディスクに書き込めません。
+以前の鍵ファイルがあれば、変更されていません。
+ディスクがいっぱいか、ファイルサイズの上限に達した可能性があります。空き容量を増やして、もう一度お試しください。</translation>
     </message>
 </context>
 <context>

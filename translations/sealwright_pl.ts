@@ -85,14 +85,6 @@ Twój plik klucza nie został zmieniony. Spróbuj ponownie.</translation>
         <translation>Nie zapisano pliku klucza</translation>
     </message>
     <message>
-        <source>Can&apos;t write the key file crypter.key in this folder!
-Your old key file, if any, is unchanged.
-Check that the folder is writable and that crypter.key, if there, is a file you may write, then try that again.</source>
-        <translation>Nie można zapisać pliku klucza crypter.key w tym folderze!
-Dotychczasowy plik klucza, jeśli istnieje, nie został zmieniony.
-Sprawdź, czy folder jest zapisywalny i czy możesz zmieniać plik crypter.key, jeśli istnieje, a następnie spróbuj ponownie.</translation>
-    </message>
-    <message>
         <source>%1
 
 Code Language:
@@ -116,6 +108,54 @@ Autor:
     <message>
         <source>About this Software!</source>
         <translation>O programie</translation>
+    </message>
+    <message>
+        <source>Can&apos;t save the key file crypter.key in this folder!
+Your old key file, if any, is unchanged.
+The folder isn&apos;t writable for you, or it is on a read-only disk. Start the program in a folder of your own, then try that again.</source>
+        <translation>Nie można zapisać pliku klucza crypter.key w tym folderze!
+Dotychczasowy plik klucza, jeśli istnieje, nie został zmieniony.
+Nie masz prawa zapisu w tym folderze albo znajduje się on na dysku tylko do odczytu. Uruchom program we własnym folderze, a następnie spróbuj ponownie.</translation>
+    </message>
+    <message>
+        <source>Can&apos;t replace the key file crypter.key: you may not write it!
+Your old key file is unchanged.
+It is read-only, or it belongs to someone else. Make it writable for you, then try that again.</source>
+        <translation>Nie można zastąpić pliku klucza crypter.key: nie masz prawa go zapisywać!
+Dotychczasowy plik klucza nie został zmieniony.
+Jest on tylko do odczytu albo należy do kogoś innego. Nadaj sobie prawo zapisu, a następnie spróbuj ponownie.</translation>
+    </message>
+    <message>
+        <source>Can&apos;t save the key file: crypter.key in this folder is not a file!
+What is there (a folder, a device or the like) is left as it is.
+Move it out of the way, then try that again.</source>
+        <translation>Nie można zapisać pliku klucza: crypter.key w tym folderze nie jest plikiem!
+To, co się tam znajduje (folder, urządzenie lub coś podobnego), pozostaje bez zmian.
+Usuń to z drogi, a następnie spróbuj ponownie.</translation>
+    </message>
+    <message>
+        <source>Can&apos;t replace the key file crypter.key where it stands: it is mounted there from another place!
+Your old key file is unchanged.
+Generate the key in the folder the file comes from, then try that again.</source>
+        <translation>Nie można zastąpić pliku klucza crypter.key w miejscu, w którym się znajduje: jest tam zamontowany z innego miejsca!
+Dotychczasowy plik klucza nie został zmieniony.
+Wygeneruj klucz w folderze, z którego pochodzi plik, a następnie spróbuj ponownie.</translation>
+    </message>
+    <message>
+        <source>Can&apos;t replace the key file crypter.key: it belongs to another user or group, and the new one can&apos;t be given to them!
+Your old key file is unchanged.
+Generate the key as the user who owns the file, then try that again.</source>
+        <translation>Nie można zastąpić pliku klucza crypter.key: należy on do innego użytkownika lub grupy, a nowego pliku nie można im przypisać!
+Dotychczasowy plik klucza nie został zmieniony.
+Wygeneruj klucz jako użytkownik, do którego należy plik, a następnie spróbuj ponownie.</translation>
+    </message>
+    <message>
+        <source>Can&apos;t write the new key to the disk!
+Your old key file, if any, is unchanged.
+The disk may be full, or a limit on file sizes was reached. Free some space, then try that again.</source>
+        <translation>Nie można zapisać nowego klucza na dysku!
+Dotychczasowy plik klucza, jeśli istnieje, nie został zmieniony.
+Dysk może być pełny albo osiągnięto limit rozmiaru plików. Zwolnij miejsce, a następnie spróbuj ponownie.</translation>
     </message>
 </context>
 <context>

@@ -85,14 +85,6 @@ Seu arquivo de chave não foi alterado. Tente novamente.</translation>
         <translation>Arquivo de chave não salvo</translation>
     </message>
     <message>
-        <source>Can&apos;t write the key file crypter.key in this folder!
-Your old key file, if any, is unchanged.
-Check that the folder is writable and that crypter.key, if there, is a file you may write, then try that again.</source>
-        <translation>Não é possível gravar o arquivo de chave crypter.key nesta pasta!
-Seu arquivo de chave anterior, se houver, não foi alterado.
-Verifique se a pasta permite gravação e se você pode alterar o crypter.key, se existir, e tente novamente.</translation>
-    </message>
-    <message>
         <source>%1
 
 Code Language:
@@ -116,6 +108,54 @@ Escrito por:
     <message>
         <source>About this Software!</source>
         <translation>Sobre este programa</translation>
+    </message>
+    <message>
+        <source>Can&apos;t save the key file crypter.key in this folder!
+Your old key file, if any, is unchanged.
+The folder isn&apos;t writable for you, or it is on a read-only disk. Start the program in a folder of your own, then try that again.</source>
+        <translation>Não é possível salvar o arquivo de chave crypter.key nesta pasta!
+Seu arquivo de chave anterior, se houver, não foi alterado.
+Você não tem permissão de gravação na pasta, ou ela está em um disco somente leitura. Inicie o programa em uma pasta sua e tente novamente.</translation>
+    </message>
+    <message>
+        <source>Can&apos;t replace the key file crypter.key: you may not write it!
+Your old key file is unchanged.
+It is read-only, or it belongs to someone else. Make it writable for you, then try that again.</source>
+        <translation>Não é possível substituir o arquivo de chave crypter.key: você não tem permissão para gravá-lo!
+Seu arquivo de chave anterior não foi alterado.
+Ele é somente leitura ou pertence a outra pessoa. Torne-o gravável para você e tente novamente.</translation>
+    </message>
+    <message>
+        <source>Can&apos;t save the key file: crypter.key in this folder is not a file!
+What is there (a folder, a device or the like) is left as it is.
+Move it out of the way, then try that again.</source>
+        <translation>Não é possível salvar o arquivo de chave: crypter.key nesta pasta não é um arquivo!
+O que está lá (uma pasta, um dispositivo ou algo assim) é mantido como está.
+Tire-o do caminho e tente novamente.</translation>
+    </message>
+    <message>
+        <source>Can&apos;t replace the key file crypter.key where it stands: it is mounted there from another place!
+Your old key file is unchanged.
+Generate the key in the folder the file comes from, then try that again.</source>
+        <translation>Não é possível substituir o arquivo de chave crypter.key onde ele está: ele foi montado ali a partir de outro local!
+Seu arquivo de chave anterior não foi alterado.
+Gere a chave na pasta de onde o arquivo vem e tente novamente.</translation>
+    </message>
+    <message>
+        <source>Can&apos;t replace the key file crypter.key: it belongs to another user or group, and the new one can&apos;t be given to them!
+Your old key file is unchanged.
+Generate the key as the user who owns the file, then try that again.</source>
+        <translation>Não é possível substituir o arquivo de chave crypter.key: ele pertence a outro usuário ou grupo, e o novo não pode ser atribuído a eles!
+Seu arquivo de chave anterior não foi alterado.
+Gere a chave como o usuário dono do arquivo e tente novamente.</translation>
+    </message>
+    <message>
+        <source>Can&apos;t write the new key to the disk!
+Your old key file, if any, is unchanged.
+The disk may be full, or a limit on file sizes was reached. Free some space, then try that again.</source>
+        <translation>Não é possível gravar a nova chave no disco!
+Seu arquivo de chave anterior, se houver, não foi alterado.
+O disco pode estar cheio, ou um limite de tamanho de arquivo foi atingido. Libere espaço e tente novamente.</translation>
     </message>
 </context>
 <context>

@@ -85,14 +85,6 @@ Your key file is unchanged. Please try that again.</source>
         <translation>Файл ключа не сохранён</translation>
     </message>
     <message>
-        <source>Can&apos;t write the key file crypter.key in this folder!
-Your old key file, if any, is unchanged.
-Check that the folder is writable and that crypter.key, if there, is a file you may write, then try that again.</source>
-        <translation>Не удаётся записать файл ключа crypter.key в эту папку!
-Прежний файл ключа, если он был, не изменён.
-Убедитесь, что папка доступна для записи и что вы можете изменять файл crypter.key, если он есть, и повторите попытку.</translation>
-    </message>
-    <message>
         <source>%1
 
 Code Language:
@@ -116,6 +108,54 @@ Written by:
     <message>
         <source>About this Software!</source>
         <translation>О программе</translation>
+    </message>
+    <message>
+        <source>Can&apos;t save the key file crypter.key in this folder!
+Your old key file, if any, is unchanged.
+The folder isn&apos;t writable for you, or it is on a read-only disk. Start the program in a folder of your own, then try that again.</source>
+        <translation>Не удаётся сохранить файл ключа crypter.key в этой папке!
+Прежний файл ключа, если он был, не изменён.
+У вас нет права записи в эту папку, или она находится на диске, доступном только для чтения. Запустите программу в своей папке и повторите попытку.</translation>
+    </message>
+    <message>
+        <source>Can&apos;t replace the key file crypter.key: you may not write it!
+Your old key file is unchanged.
+It is read-only, or it belongs to someone else. Make it writable for you, then try that again.</source>
+        <translation>Не удаётся заменить файл ключа crypter.key: у вас нет права на запись в него!
+Прежний файл ключа не изменён.
+Он доступен только для чтения или принадлежит другому пользователю. Разрешите себе запись в него и повторите попытку.</translation>
+    </message>
+    <message>
+        <source>Can&apos;t save the key file: crypter.key in this folder is not a file!
+What is there (a folder, a device or the like) is left as it is.
+Move it out of the way, then try that again.</source>
+        <translation>Не удаётся сохранить файл ключа: crypter.key в этой папке не является файлом!
+То, что там находится (папка, устройство и т. п.), остаётся как есть.
+Уберите это и повторите попытку.</translation>
+    </message>
+    <message>
+        <source>Can&apos;t replace the key file crypter.key where it stands: it is mounted there from another place!
+Your old key file is unchanged.
+Generate the key in the folder the file comes from, then try that again.</source>
+        <translation>Не удаётся заменить файл ключа crypter.key на его месте: он подключён туда из другого места!
+Прежний файл ключа не изменён.
+Создайте ключ в папке, откуда взят файл, и повторите попытку.</translation>
+    </message>
+    <message>
+        <source>Can&apos;t replace the key file crypter.key: it belongs to another user or group, and the new one can&apos;t be given to them!
+Your old key file is unchanged.
+Generate the key as the user who owns the file, then try that again.</source>
+        <translation>Не удаётся заменить файл ключа crypter.key: он принадлежит другому пользователю или группе, а новый файл нельзя передать им!
+Прежний файл ключа не изменён.
+Создайте ключ от имени пользователя, которому принадлежит файл, и повторите попытку.</translation>
+    </message>
+    <message>
+        <source>Can&apos;t write the new key to the disk!
+Your old key file, if any, is unchanged.
+The disk may be full, or a limit on file sizes was reached. Free some space, then try that again.</source>
+        <translation>Не удаётся записать новый ключ на диск!
+Прежний файл ключа, если он был, не изменён.
+Возможно, диск заполнен или достигнут предел размера файлов. Освободите место и повторите попытку.</translation>
     </message>
 </context>
 <context>

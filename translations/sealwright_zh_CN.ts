@@ -85,14 +85,6 @@ Your key file is unchanged. Please try that again.</source>
         <translation>密钥文件未保存</translation>
     </message>
     <message>
-        <source>Can&apos;t write the key file crypter.key in this folder!
-Your old key file, if any, is unchanged.
-Check that the folder is writable and that crypter.key, if there, is a file you may write, then try that again.</source>
-        <translation>无法在此文件夹中写入密钥文件 crypter.key！
-原有的密钥文件（如有）未被更改。
-请检查该文件夹是否可写，以及您是否有权写入现有的 crypter.key，然后重试。</translation>
-    </message>
-    <message>
         <source>%1
 
 Code Language:
@@ -116,6 +108,54 @@ Written by:
     <message>
         <source>About this Software!</source>
         <translation>关于本软件</translation>
+    </message>
+    <message>
+        <source>Can&apos;t save the key file crypter.key in this folder!
+Your old key file, if any, is unchanged.
+The folder isn&apos;t writable for you, or it is on a read-only disk. Start the program in a folder of your own, then try that again.</source>
+        <translation>无法在此文件夹中保存密钥文件 crypter.key！
+原有的密钥文件（如有）未被更改。
+您无权写入该文件夹，或者它位于只读磁盘上。请在您自己的文件夹中启动程序，然后重试。</translation>
+    </message>
+    <message>
+        <source>Can&apos;t replace the key file crypter.key: you may not write it!
+Your old key file is unchanged.
+It is read-only, or it belongs to someone else. Make it writable for you, then try that again.</source>
+        <translation>无法替换密钥文件 crypter.key：您无权写入该文件！
+原有的密钥文件未被更改。
+该文件为只读，或者属于其他人。请使其对您可写，然后重试。</translation>
+    </message>
+    <message>
+        <source>Can&apos;t save the key file: crypter.key in this folder is not a file!
+What is there (a folder, a device or the like) is left as it is.
+Move it out of the way, then try that again.</source>
+        <translation>无法保存密钥文件：此文件夹中的 crypter.key 不是文件！
+该位置的内容（文件夹、设备等）保持原样。
+请将其移走，然后重试。</translation>
+    </message>
+    <message>
+        <source>Can&apos;t replace the key file crypter.key where it stands: it is mounted there from another place!
+Your old key file is unchanged.
+Generate the key in the folder the file comes from, then try that again.</source>
+        <translation>无法在原位置替换密钥文件 crypter.key：它是从其他位置挂载到此处的！
+原有的密钥文件未被更改。
+请在该文件所在的原始文件夹中生成密钥，然后重试。</translation>
+    </message>
+    <message>
+        <source>Can&apos;t replace the key file crypter.key: it belongs to another user or group, and the new one can&apos;t be given to them!
+Your old key file is unchanged.
+Generate the key as the user who owns the file, then try that again.</source>
+        <translation>无法替换密钥文件 crypter.key：它属于其他用户或组，而新文件无法归属给他们！
+原有的密钥文件未被更改。
+请以该文件所有者的身份生成密钥，然后重试。</translation>
+    </message>
+    <message>
+        <source>Can&apos;t write the new key to the disk!
+Your old key file, if any, is unchanged.
+The disk may be full, or a limit on file sizes was reached. Free some space, then try that again.</source>
+        <translation>无法将新密钥写入磁盘！
+原有的密钥文件（如有）未被更改。
+磁盘可能已满，或已达到文件大小限制。请释放一些空间，然后重试。</translation>
     </message>
 </context>
 <context>
