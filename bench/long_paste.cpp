@@ -454,10 +454,13 @@ int run_case(int argc, char** argv, const PasteCase& paste_case, int limit_s) {
     // Idle with the focus, the caret blinking.
     watchdog.start("idle_cpu_pct");
     const double cpu_before = cpu_seconds();
+    const auto idle_start = Clock::now();
     QEventLoop idle;
     QTimer::singleShot(idle_seconds * 1000, &idle, &QEventLoop::quit);
     idle.exec();
-    report.set("idle_cpu_pct", 100.0 * (cpu_seconds() - cpu_before) / idle_seconds);
+    // Over the time the loop really took: a paint that outlasts the wait makes it longer.
+    report.set("idle_cpu_pct", 100.0 * (cpu_seconds() - cpu_before) /
+                                   (ms_between(idle_start, Clock::now()) / 1000));
     watchdog.stop();
     if (!field->hasFocus()) {
         fail("the field lost the focus while idle");
