@@ -18,8 +18,10 @@
 //
 // Usage: long_paste_bench [--limit-s S]     every case; a table on stdout
 //        long_paste_bench --case NAME        one case; one line of key=value
+#include "core/fernet.h"
 #include "core/key_file.h"
 #include "window/dialogs.h"
+#include "window/field_limit.h"
 #include "window/main_window.h"
 #include "window/resources.h"
 
@@ -31,6 +33,8 @@
 #include <QElapsedTimer>
 #include <QEvent>
 #include <QMessageBox>
+#include <QProcess>
+#include <QSocketNotifier>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -172,29 +176,60 @@ QString toned_emoji(qsizetype count) {
     return text;
 }
 
+// A token of the benchmark's key, as long as a field takes or a little less: the token of
+// 7,400,000 ASCII characters has 9,866,776.
+QString token_near_the_limit() {
+    const auto key = parse_key(bench_key_text);
+    if (!key) {
+        fail("the benchmark's key text is not a key");
+    }
+    const QByteArray plaintext = ascii_words(7'400'000).toLatin1();
+    const auto token = fernet_encrypt(
+        *key, as_bytes(std::string_view(plaintext.constData(), std::size_t(plaintext.size()))));
+    if (!token || qsizetype(token->size()) > max_field_length) {
+        fail("no token that fits a field");
+    }
+    return QString::fromLatin1(token->data(), qsizetype(token->size()));
+}
+
+QString ascii_1mb() {
+    return ascii_words(1'000'000);
+}
+QString mixed_100k() {
+    return mixed_scripts(100'000);
+}
+QString emoji_30k() {
+    return toned_emoji(30'000);
+}
+QString ascii_50mb() {
+    return ascii_words(50'000'000);
+}
+QString ascii_at_the_limit() {
+    return ascii_words(max_field_length);
+}
+QString emoji_at_the_limit() {
+    return toned_emoji(max_field_length / 4);
+}
+QString ascii_beyond_the_limit() {
+    return ascii_words(max_field_length + 1);
+}
+
 struct PasteCase {
     const char* name;
     const char* label;
     QString (*make)();
 };
 
-const std::array<PasteCase, 4> paste_cases{{
-    {"ascii-1mb", "1 MB of ASCII",
-     [] {
-         return ascii_words(1'000'000);
-     }},
-    {"mixed-100k", "100k chars, Polish with emoji",
-     [] {
-         return mixed_scripts(100'000);
-     }},
-    {"emoji-30k", "30k emoji with skin tones",
-     [] {
-         return toned_emoji(30'000);
-     }},
-    {"ascii-50mb", "50 MB of ASCII",
-     [] {
-         return ascii_words(50'000'000);
-     }},
+const std::array<PasteCase, 8> paste_cases{{
+    {"ascii-1mb", "1 MB of ASCII", ascii_1mb},
+    {"mixed-100k", "100k chars, Polish with emoji", mixed_100k},
+    {"emoji-30k", "30k emoji with skin tones", emoji_30k},
+    {"ascii-50mb", "50 MB of ASCII", ascii_50mb},
+    // At the field's limit, and just beyond it.
+    {"ascii-limit", "10M chars of ASCII (the limit)", ascii_at_the_limit},
+    {"emoji-limit", "2.5M toned emoji (the limit)", emoji_at_the_limit},
+    {"token-limit", "a token of 9.9M chars", token_near_the_limit},
+    {"ascii-over", "10M + 1 chars of ASCII", ascii_beyond_the_limit},
 }};
 
 // What a case found so far, printed as one line of key=value, also when a step overruns.
@@ -381,25 +416,43 @@ int run_case(int argc, char** argv, const PasteCase& paste_case, int limit_s) {
         fail("the window has no decrypt_input_txt or decrypt_input_btn");
     }
     window.show();
-    window.activateWindow();
-    QElapsedTimer waited;
-    waited.start();
-    while (QApplication::activeWindow() != &window) {
-        if (waited.elapsed() > 10'000) {
-            fail("the window did not become active within 10 s");
+    // Also after each message: on a display without a window manager, nothing gives the main
+    // window back the focus that its message took.
+    const auto focus_field = [&window, field] {
+        window.activateWindow();
+        QElapsedTimer waited;
+        waited.start();
+        while (QApplication::activeWindow() != &window) {
+            if (waited.elapsed() > 10'000) {
+                fail("the window did not become active within 10 s");
+            }
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
         }
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
-    }
-    field->setFocus(Qt::MouseFocusReason);
-    QCoreApplication::processEvents();
-    if (!field->hasFocus()) {
-        fail("the Decrypt field did not take the focus");
-    }
+        field->setFocus(Qt::MouseFocusReason);
+        QCoreApplication::processEvents();
+        if (!field->hasFocus()) {
+            fail("the Decrypt field did not take the focus");
+        }
+    };
+    focus_field();
 
     const QString paste = paste_case.make();
     report.set("chars", std::to_string(paste.size()));
     report.set("utf8_bytes", std::to_string(paste.toUtf8().size()));
-    QGuiApplication::clipboard()->setText(paste);
+    // On a real display the paste comes from another program, as a user's does; offscreen there
+    // is only this program's clipboard.
+    QProcess clipboard_owner;
+    if (QGuiApplication::platformName() == QLatin1String("xcb")) {
+        clipboard_owner.start(QCoreApplication::applicationFilePath(),
+                              {QStringLiteral("--own-clipboard"), QLatin1String(paste_case.name)});
+        if (!clipboard_owner.waitForReadyRead(120'000)) {
+            fail("the program that owns the clipboard did not start");
+        }
+        report.set("clipboard", "another-program");
+    } else {
+        QGuiApplication::clipboard()->setText(paste);
+        report.set("clipboard", "this-program");
+    }
     QCoreApplication::processEvents();
     PaintWatch field_paints(field);
 
@@ -413,6 +466,7 @@ int run_case(int argc, char** argv, const PasteCase& paste_case, int limit_s) {
     report.set("paste_ms", ms_between(start, answered));
     watchdog.stop();
 
+    focus_field();
     QAccessibleTextInterface* text = text_interface(field);
     const int held = text->characterCount();
     if (dialogs.shown.size() > dialogs_before) {
@@ -534,13 +588,32 @@ int run_all(int limit_s) {
 
 } // namespace
 
+// Puts a case's text on the clipboard and keeps it there, as the program the user copied it
+// from would, until the case's process ends (and with it this one's standard input).
+int own_clipboard(int argc, char** argv, const PasteCase& paste_case) {
+    QApplication app(argc, argv);
+    QGuiApplication::clipboard()->setText(paste_case.make());
+    QSocketNotifier input(STDIN_FILENO, QSocketNotifier::Read);
+    QObject::connect(&input, &QSocketNotifier::activated, &app, [] {
+        std::array<char, 64> buffer{};
+        if (read(STDIN_FILENO, buffer.data(), buffer.size()) <= 0) {
+            QCoreApplication::quit();
+        }
+    });
+    std::printf("ready\n");
+    std::fflush(stdout);
+    return QApplication::exec();
+}
+
 int main(int argc, char** argv) {
     int limit_s = 300;
     const char* case_name = nullptr;
+    bool owner = false;
     for (int i = 1; i + 1 < argc; ++i) {
         if (std::string(argv[i]) == "--limit-s") {
             limit_s = std::atoi(argv[i + 1]);
-        } else if (std::string(argv[i]) == "--case") {
+        } else if (std::string(argv[i]) == "--case" || std::string(argv[i]) == "--own-clipboard") {
+            owner = std::string(argv[i]) == "--own-clipboard";
             case_name = argv[i + 1];
         }
     }
@@ -549,7 +622,8 @@ int main(int argc, char** argv) {
     }
     for (const PasteCase& paste_case : paste_cases) {
         if (paste_case.name == std::string(case_name)) {
-            return run_case(argc, argv, paste_case, limit_s);
+            return owner ? own_clipboard(argc, argv, paste_case)
+                         : run_case(argc, argv, paste_case, limit_s);
         }
     }
     fail(std::string("no case ") + case_name);

@@ -19,6 +19,7 @@
 #include <QStyleOptionFrame>
 #include <QTextCharFormat>
 #include <algorithm>
+#include <limits>
 
 namespace sealwright {
 

@@ -15,10 +15,10 @@ namespace {
 // How many UTF-16 code units of text a stretch holds on either side of the cursor: far more
 // than the widest field shows, so that the cursor moves a long way before a new stretch is
 // needed, and few enough to lay out in a moment.
-constexpr qsizetype stretch_reach = 2048;
+constexpr qsizetype stretch_reach = 512;
 // How near one of the stretch's cut ends the cursor may come before a new stretch is laid out
 // around it.
-constexpr qsizetype stretch_margin = 512;
+constexpr qsizetype stretch_margin = 128;
 // The most a stretch reaches on either side while it is widened to fill the visible line, for
 // texts of characters that take no room (accents alone, joiners).
 constexpr qsizetype widest_reach = 65536;
