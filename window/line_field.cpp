@@ -773,13 +773,16 @@ void LineField::paintEvent(QPaintEvent* event) {
     // The baseline stays where the font puts it, whatever scripts the stretch holds.
     const QPointF top_left(line.left(), line.top() - (view_.ascent() - fontMetrics().ascent()));
     painter.setPen(palette().color(QPalette::Text));
-    const bool show_cursor =
-        (cursor_shown_ && !read_only_ && hasFocus()) || (drop_cursor_shown_ && !read_only_);
-    const int cursor_width =
-        show_cursor ? style()->pixelMetric(QStyle::PM_TextCursorWidth, &panel, this) : 0;
+    const int caret_width = style()->pixelMetric(QStyle::PM_TextCursorWidth, &panel, this);
+    const bool show_cursor = cursor_shown_ && !read_only_ && hasFocus();
     view_.draw(painter, top_left, palette(), hasSelectedText() ? selectionStart() : 0,
                hasSelectedText() ? selectionEnd() : 0, QRectF(event->rect()) & QRectF(contents),
-               cursor_width);
+               show_cursor ? caret_width : 0);
+    if (drop_at_ >= 0) {
+        const qreal x = line.left() + view_.x_of(drop_at_);
+        painter.fillRect(QRectF(x, line.top(), caret_width, line.height()),
+                         palette().color(QPalette::Text));
+    }
 }
 
 void LineField::resizeEvent(QResizeEvent* event) {
@@ -973,19 +976,19 @@ void LineField::dragMoveEvent(QDragMoveEvent* event) {
         return;
     }
     event->acceptProposedAction();
-    set_cursor_and_anchor(position_at_x(event->position().toPoint().x()),
-                          position_at_x(event->position().toPoint().x()));
-    drop_cursor_shown_ = true;
+    // A caret of its own shows where the text would go; the cursor and selection stay.
+    drop_at_ = position_at_x(event->position().toPoint().x());
     update();
 }
 
 void LineField::dragLeaveEvent(QDragLeaveEvent*) {
-    drop_cursor_shown_ = false;
+    drop_at_ = -1;
     update();
 }
 
 void LineField::dropEvent(QDropEvent* event) {
-    drop_cursor_shown_ = false;
+    drop_at_ = -1;
+    update();
     const QString dropped = event->mimeData()->text();
     if (read_only_ || dropped.isEmpty()) {
         event->ignore();

@@ -166,7 +166,7 @@ private:
     QBasicTimer triple_click_timer_;
     QPoint triple_click_point_;
     bool selecting_with_mouse_ = false;
-    bool drop_cursor_shown_ = false;
+    qsizetype drop_at_ = -1; // where a text dragged over the field would go, or -1
 };
 
 } // namespace sealwright
