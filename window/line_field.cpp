@@ -575,11 +575,16 @@ void LineField::inputMethodEvent(QInputMethodEvent* event) {
         return;
     }
     if (from != to || !commit.isEmpty()) {
-        const bool after_cursor = event->replacementStart() > 0 && commit.isEmpty();
-        const qsizetype cursor_before = cursor_;
-        replace(from, to, commit, TextEdit::Kind::typing, By::user);
-        if (after_cursor) {
-            set_cursor_and_anchor(cursor_before, cursor_before);
+        // Text replaced before the cursor moves it by the difference; text replaced after it
+        // leaves it where it was.
+        qsizetype cursor_after = from + commit.size();
+        if (!hasSelectedText() && event->replacementStart() > 0) {
+            cursor_after = cursor_;
+        } else if (!hasSelectedText() && to <= cursor_) {
+            cursor_after = cursor_ - (to - from) + commit.size();
+        }
+        if (replace(from, to, commit, TextEdit::Kind::typing, By::user)) {
+            set_cursor_and_anchor(cursor_after, cursor_after);
         }
     }
 

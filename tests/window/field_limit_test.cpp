@@ -81,6 +81,7 @@ void FieldLimitTest::input_at_the_limit() {
     QFETCH(qsizetype, added);
     QFETCH(bool, fits);
     window_->show();
+    window_->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(window_.get()));
     sealwright::LineField* input = field("decrypt_input_txt");
     input->setFocus();

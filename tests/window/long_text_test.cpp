@@ -97,6 +97,7 @@ void LongTextTest::copy_gives_the_whole_result() {
 
 void LongTextTest::copy_from_the_field_itself() {
     window_->show();
+    window_->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(window_.get()));
     sealwright::LineField* input = field("encrypt_input_txt");
     const QString text = mixed_long_text();
@@ -190,6 +191,7 @@ void LongTextTest::only_a_stretch_around_the_cursor_is_laid_out_data() {
 void LongTextTest::only_a_stretch_around_the_cursor_is_laid_out() {
     QFETCH(QString, text);
     window_->show();
+    window_->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(window_.get()));
     sealwright::LineField* input = field("decrypt_input_txt");
     input->setFocus();
