@@ -9,7 +9,6 @@
 #include <QClipboard>
 #include <QContextMenuEvent>
 #include <QGuiApplication>
-#include <QInputMethod>
 #include <QKeyEvent>
 #include <QMenu>
 #include <QMimeData>
@@ -569,7 +568,6 @@ void LineField::inputMethodEvent(QInputMethodEvent* event) {
     const qsizetype would_hold = text_.size() - (to - from) + commit.size();
     if (!commit.isEmpty() && commit.size() > to - from && would_hold > max_length_) {
         clear_preedit();
-        QGuiApplication::inputMethod()->reset();
         event->accept();
         emit tooLong(would_hold);
         return;
@@ -752,18 +750,6 @@ qsizetype LineField::position_at_x(int x) const {
 
 qsizetype LineField::positionAt(const QPoint& point) const {
     return position_at_x(point.x());
-}
-
-void LineField::scrollToPosition(qsizetype position) {
-    const qsizetype cursor = cursor_;
-    const qsizetype anchor = anchor_;
-    // Following the position as if the cursor were there scrolls it into view; the cursor
-    // itself then stays where it was, and the view only moves if it has to.
-    view_.follow(text_, std::clamp<qsizetype>(position, 0, text_.size()), preedit_);
-    cursor_ = cursor;
-    anchor_ = anchor;
-    view_.follow(text_, cursor_, preedit_);
-    update();
 }
 
 void LineField::paintEvent(QPaintEvent* event) {
@@ -951,9 +937,10 @@ QMenu* LineField::make_context_menu() {
     add(tr("Cu&t"), QKeySequence::Cut, editable && hasSelectedText(), "edit-cut",
         [this] { cut(); });
     add(tr("&Copy"), QKeySequence::Copy, hasSelectedText(), "edit-copy", [this] { copy(); });
-    add(tr("&Paste"), QKeySequence::Paste,
-        editable && !QGuiApplication::clipboard()->text().isEmpty(), "edit-paste",
-        [this] { paste(); });
+    // Asks only whether the clipboard has text, which fetches none of it.
+    const QMimeData* offered = QGuiApplication::clipboard()->mimeData();
+    add(tr("&Paste"), QKeySequence::Paste, editable && offered != nullptr && offered->hasText(),
+        "edit-paste", [this] { paste(); });
     add(tr("Delete"), QKeySequence::UnknownKey, editable && hasSelectedText(), "edit-delete",
         [this] { remove_selection_or(cursor_, cursor_, TextEdit::Kind::other); });
     menu->addSeparator();

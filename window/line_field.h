@@ -63,8 +63,6 @@ public:
     [[nodiscard]] QRect cursorRect() const;
     [[nodiscard]] QRect characterRect(qsizetype position) const;
     [[nodiscard]] qsizetype positionAt(const QPoint& point) const;
-    // Scrolls so that position is in view.
-    void scrollToPosition(qsizetype position);
 
     [[nodiscard]] QSize sizeHint() const override;
     [[nodiscard]] QSize minimumSizeHint() const override;

@@ -115,8 +115,9 @@ public:
         return int(field()->positionAt(local));
     }
     void scrollToSubstring(int start, int end) override {
-        field()->scrollToPosition(end);
-        field()->scrollToPosition(start);
+        // As a line edit does it: the cursor goes there, and the view follows.
+        field()->setCursorPosition(end);
+        field()->setCursorPosition(start);
     }
     QString attributes(int offset, int* start, int* end) const override {
         // A plain text field: no attributes anywhere.
