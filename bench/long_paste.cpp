@@ -10,11 +10,17 @@
 // It also checks what the field holds: the whole pasted text, read through the field's
 // accessible text interface as a screen reader would, or nothing new after a refusal.
 //
+// The pastes: 1 MB of ASCII words, 100k UTF-16 code units of Polish with emoji, 30k emoji with
+// skin tones (120k code units), 50 MB of ASCII, and at the fields' limit: as many ASCII letters
+// and toned emoji as fit, a token that fits, and one ASCII letter too many.
+//
 // Each case runs in a fresh process of its own (this program again, with --case), so that one
 // case's memory doesn't hide the next one's peak. The window runs on Qt's offscreen platform
 // unless QT_QPA_PLATFORM names another (xvfb-run -a with QT_QPA_PLATFORM=xcb for a real X
-// server). A step that takes longer than --limit-s seconds (default 300) ends its case, which
-// then reports the step as ">limit".
+// server); there the paste comes from another process that owns the clipboard (this program
+// again, with --own-clipboard), as a user's paste comes from another program. A step that takes
+// longer than --limit-s seconds (default 300) ends its case, which then reports the step as
+// ">limit".
 //
 // Usage: long_paste_bench [--limit-s S]     every case; a table on stdout
 //        long_paste_bench --case NAME        one case; one line of key=value
@@ -32,6 +38,7 @@
 #include <QClipboard>
 #include <QElapsedTimer>
 #include <QEvent>
+#include <QFile>
 #include <QMessageBox>
 #include <QProcess>
 #include <QSocketNotifier>
@@ -443,8 +450,16 @@ int run_case(int argc, char** argv, const PasteCase& paste_case, int limit_s) {
     // is only this program's clipboard.
     QProcess clipboard_owner;
     if (QGuiApplication::platformName() == QLatin1String("xcb")) {
+        // The text goes over in a file, since a token differs each time it is made.
+        const QString text_file = workdir.filePath(QStringLiteral("paste.txt"));
+        QFile file(text_file);
+        const QByteArray bytes = paste.toUtf8();
+        if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size()) {
+            fail("cannot write the text to paste");
+        }
+        file.close();
         clipboard_owner.start(QCoreApplication::applicationFilePath(),
-                              {QStringLiteral("--own-clipboard"), QLatin1String(paste_case.name)});
+                              {QStringLiteral("--own-clipboard"), text_file});
         if (!clipboard_owner.waitForReadyRead(120'000)) {
             fail("the program that owns the clipboard did not start");
         }
@@ -588,11 +603,16 @@ int run_all(int limit_s) {
 
 } // namespace
 
-// Puts a case's text on the clipboard and keeps it there, as the program the user copied it
-// from would, until the case's process ends (and with it this one's standard input).
-int own_clipboard(int argc, char** argv, const PasteCase& paste_case) {
+// Puts the text of a file on the clipboard and keeps it there, as the program the user copied
+// it from would, until the case's process ends (and with it this one's standard input).
+int own_clipboard(int argc, char** argv, const QString& text_file) {
     QApplication app(argc, argv);
-    QGuiApplication::clipboard()->setText(paste_case.make());
+    QFile file(text_file);
+    if (!file.open(QIODevice::ReadOnly)) {
+        fail("cannot read the text to paste");
+    }
+    QGuiApplication::clipboard()->setText(QString::fromUtf8(file.readAll()));
+    file.close();
     QSocketNotifier input(STDIN_FILENO, QSocketNotifier::Read);
     QObject::connect(&input, &QSocketNotifier::activated, &app, [] {
         std::array<char, 64> buffer{};
@@ -608,13 +628,13 @@ int own_clipboard(int argc, char** argv, const PasteCase& paste_case) {
 int main(int argc, char** argv) {
     int limit_s = 300;
     const char* case_name = nullptr;
-    bool owner = false;
     for (int i = 1; i + 1 < argc; ++i) {
         if (std::string(argv[i]) == "--limit-s") {
             limit_s = std::atoi(argv[i + 1]);
-        } else if (std::string(argv[i]) == "--case" || std::string(argv[i]) == "--own-clipboard") {
-            owner = std::string(argv[i]) == "--own-clipboard";
+        } else if (std::string(argv[i]) == "--case") {
             case_name = argv[i + 1];
+        } else if (std::string(argv[i]) == "--own-clipboard") {
+            return own_clipboard(argc, argv, QString::fromLocal8Bit(argv[i + 1]));
         }
     }
     if (case_name == nullptr) {
@@ -622,8 +642,7 @@ int main(int argc, char** argv) {
     }
     for (const PasteCase& paste_case : paste_cases) {
         if (paste_case.name == std::string(case_name)) {
-            return owner ? own_clipboard(argc, argv, paste_case)
-                         : run_case(argc, argv, paste_case, limit_s);
+            return run_case(argc, argv, paste_case, limit_s);
         }
     }
     fail(std::string("no case ") + case_name);
