@@ -613,6 +613,15 @@ int own_clipboard(int argc, char** argv, const QString& text_file) {
     }
     QGuiApplication::clipboard()->setText(QString::fromUtf8(file.readAll()));
     file.close();
+    // Ready once the display server knows this program as the clipboard's owner.
+    QElapsedTimer waited;
+    waited.start();
+    while (!QGuiApplication::clipboard()->ownsClipboard()) {
+        if (waited.elapsed() > 10'000) {
+            fail("the clipboard could not be taken");
+        }
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+    }
     QSocketNotifier input(STDIN_FILENO, QSocketNotifier::Read);
     QObject::connect(&input, &QSocketNotifier::activated, &app, [] {
         std::array<char, 64> buffer{};
