@@ -12,9 +12,10 @@ namespace sealwright {
 
 namespace {
 
-// How many UTF-16 code units of text a stretch holds on either side of the cursor: far more
-// than the widest field shows, so that the cursor moves a long way before a new stretch is
-// needed, and few enough to lay out in a moment.
+// How many UTF-16 code units of text a stretch holds on either side of the cursor: some 128
+// emoji or 512 letters, several times what a field of 30 characters shows, so that the cursor
+// moves a good way before a new stretch is needed; and few enough to lay out and paint in a few
+// milliseconds even in colour emoji. A field made wider than that widens its stretch (below).
 constexpr qsizetype stretch_reach = 512;
 // How near one of the stretch's cut ends the cursor may come before a new stretch is laid out
 // around it.
