@@ -1,4 +1,5 @@
-// Long lines through the real window. For lines of 100 kB, 1 MB and 10 MB it measures, on the
+// Long lines through the real window. For lines of 100 kB, 1 MB and 7 MB (the most whose token
+// still fits a field: 9.3 million characters) it measures, on the
 // Encrypt and the Decrypt page of a real MainWindow:
 //   - paste: setting the input field's text until the field has been painted;
 //   - press: clicking the page's button until the result field holds the result and has been
@@ -15,6 +16,7 @@
 #include "core/fernet.h"
 #include "core/key_file.h"
 #include "window/dialogs.h"
+#include "window/line_field.h"
 #include "window/main_window.h"
 #include "window/resources.h"
 
@@ -22,7 +24,6 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QEvent>
-#include <QLineEdit>
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QWindow>
@@ -44,7 +45,7 @@ using namespace sealwright;
 using Clock = std::chrono::steady_clock;
 
 constexpr std::string_view bench_key_text = "cw_0x689RpI-jtRR7oE8h_eQsKImvJapLeSbXpwF4e4=";
-constexpr std::array<std::size_t, 3> line_sizes{100'000, 1'000'000, 10'000'000};
+constexpr std::array<std::size_t, 3> line_sizes{100'000, 1'000'000, 7'000'000};
 
 [[noreturn]] void fail(const std::string& why) {
     std::fprintf(stderr, "long_line_bench: %s\n", why.c_str());
@@ -332,7 +333,7 @@ int run_all(int runs_option) {
                 "peak MiB");
     for (const std::size_t size : line_sizes) {
         for (const char* action : {"encrypt", "decrypt"}) {
-            const int runs = runs_option > 0 ? runs_option : (size >= 10'000'000 ? 1 : 3);
+            const int runs = runs_option > 0 ? runs_option : (size >= 7'000'000 ? 1 : 3);
             const std::string command = "'" + self + "' --case " + std::to_string(size) + " " +
                                         action + " --runs " + std::to_string(runs);
             std::unique_ptr<FILE, int (*)(FILE*)> pipe(popen(command.c_str(), "r"), pclose);

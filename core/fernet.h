@@ -63,6 +63,14 @@ private:
 // Reads a key text (44 characters of URL-safe Base64) into a key.
 [[nodiscard]] Result<FernetKey, KeyRejected> parse_key(std::string_view key_text);
 
+// The length of the token text that fernet_encrypt makes of a plaintext of plaintext_size
+// bytes: version, time stamp, IV, the PKCS #7 padded ciphertext and the HMAC, in Base64 with
+// "=" padding. Its callers keep far below the sizes where this would overflow.
+[[nodiscard]] constexpr std::size_t token_text_size(std::size_t plaintext_size) noexcept {
+    const std::size_t binary_size = 1 + 8 + 16 + (plaintext_size / 16 + 1) * 16 + 32;
+    return (binary_size + 2) / 3 * 4;
+}
+
 // Makes the token text of plaintext, stamped with the clock's time and a fresh random IV.
 [[nodiscard]] Result<std::string, EncryptFailed> fernet_encrypt(const FernetKey& key,
                                                                 ByteView plaintext);

@@ -1,15 +1,16 @@
 #include "window/main_window.h"
 
 #include "window/app_info.h"
+#include "window/field_limit.h"
 #include "window/fonts.h"
 #include "window/keygen_about.h"
+#include "window/line_field.h"
 #include "window/sharp_image_label.h"
 
 #include <QAction>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
@@ -114,19 +115,19 @@ QPushButton* make_button(const char* name, const QString& caption) {
     return button;
 }
 
-// A one-line field as wide as 30 average characters of its font, which takes texts of any
-// length (QLineEdit would cut them at 32767 characters).
-QLineEdit* make_field(const char* name, const QString& accessible_name) {
-    auto* field = new QLineEdit;
+// A one-line field as wide as 30 average characters of its font, which takes texts of up to
+// max_field_length characters and stays quick to answer with any of them.
+LineField* make_field(const char* name, const QString& accessible_name) {
+    auto* field = new LineField(max_field_length);
     field->setObjectName(QLatin1String(name));
     field->setAccessibleName(accessible_name);
     field->setFont(window_font(field_point_size));
-    field->setMaxLength(std::numeric_limits<int>::max());
 
-    // The same sums as QLineEdit::sizeHint, with 30 average characters in place of its 17 "x".
+    // The same sums as a line edit's size hint, with 30 average characters in place of its
+    // 17 "x".
     constexpr int text_margin = 2;
     const QFontMetrics metrics(field->font());
-    const QMargins text_margins = field->textMargins() + field->contentsMargins();
+    const QMargins text_margins = field->contentsMargins();
     const QSize text_size(field_width_in_chars * metrics.averageCharWidth() + 2 * text_margin +
                               text_margins.left() + text_margins.right(),
                           field->sizeHint().height());
@@ -276,6 +277,15 @@ QWidget* MainWindow::build_notebook() {
     decrypt_page_ = decrypt.fields;
     encrypt_page_ = encrypt.fields;
     notebook->setCurrentIndex(0);
+
+    // A paste or typed text that a field refuses as too long is told, as every message is.
+    for (LineField* field :
+         {decrypt_page_.input, decrypt_page_.output, encrypt_page_.input, encrypt_page_.output}) {
+        connect(field, &LineField::tooLong, this, [this](qsizetype would_hold) {
+            run_action(*dialogs_,
+                       [this, would_hold] { show_too_long_input(*dialogs_, would_hold); });
+        });
+    }
 
     wire(decrypt.action, &QPushButton::clicked, [this] { decrypter(*dialogs_, decrypt_page_); });
     wire(decrypt.copy, &QPushButton::clicked,

@@ -3,13 +3,14 @@
 #include "core/fernet.h"
 #include "core/key_file.h"
 #include "window/dialogs.h"
+#include "window/field_limit.h"
+#include "window/line_field.h"
 #include "window/utf8_text.h"
 #include "window/wait_cursor.h"
 
 #include <QClipboard>
 #include <QCoreApplication>
 #include <QGuiApplication>
-#include <QLineEdit>
 #include <QMimeData>
 #include <memory>
 #include <optional>
@@ -47,14 +48,15 @@ void show_rejected_key(Dialogs& dialogs) {
 }
 
 // Replaces the result field's whole text, showing it from its start, and leaves the field
-// read-only (and enabled, if it was still disabled from start-up).
-void show_result(QLineEdit& output, const QString& text) {
+// read-only (and enabled, if it was still disabled from start-up). The caller makes sure that
+// the text fits the field.
+void show_result(LineField& output, const QString& text) {
     output.setText(text);
     output.setCursorPosition(0);
     output.setEnabled(true);
     output.setReadOnly(true);
     // Painted now rather than on the event loop's next turn, so that a wait cursor put up for a
-    // long text is still there while its line is laid out, which is where most of the time goes.
+    // long text is still there while it is shown.
     output.repaint();
 }
 
@@ -137,6 +139,13 @@ void encrypter(Dialogs& dialogs, const PageFields& page) {
     }
     auto wait = wait_cursor_for(text);
     const QByteArray plaintext = text.toUtf8();
+    // A token too long for the result field is not made at all.
+    const auto token_size = qsizetype(token_text_size(std::size_t(plaintext.size())));
+    if (token_size > page.output->maxLength()) {
+        wait.reset(); // no message under a wait cursor
+        show_too_long_token(dialogs, token_size);
+        return;
+    }
     const auto token = fernet_encrypt(*key, as_bytes(view_of(plaintext)));
     if (!token) {
         wait.reset(); // no message under a wait cursor
@@ -168,6 +177,8 @@ void decrypter(Dialogs& dialogs, const PageFields& page) {
                                       "not match.."));
         return;
     }
+    // The plaintext always fits the result field: it is shorter than its token, which fitted the
+    // input field.
     const auto decoded = decode_utf8(*plaintext);
     if (!decoded) {
         wait.reset();

@@ -1,16 +1,15 @@
 // The actions behind the buttons of the Decrypt and Encrypt pages.
 #pragma once
 
-class QLineEdit;
-
 namespace sealwright {
 
 class Dialogs;
+class LineField;
 
 // A page's input field and its result field.
 struct PageFields {
-    QLineEdit* input;
-    QLineEdit* output;
+    LineField* input;
+    LineField* output;
 };
 
 // Encrypts the input field's text under the key in the key file into the result field.

@@ -85,6 +85,7 @@ TEST_F(FernetTest, TokenSizesFollowThePlaintextLength) {
         const Bytes plaintext(c.plaintext_length, 'x');
         const auto token = must_encrypt(key_a, plaintext);
         EXPECT_EQ(token.size(), c.token_length);
+        EXPECT_EQ(token_text_size(c.plaintext_length), c.token_length);
         EXPECT_EQ(trailing_pads(token), c.pads);
         EXPECT_TRUE(is_token_alphabet(token)) << token;
         const auto decrypted = fernet_decrypt(key_a, token);
@@ -113,6 +114,7 @@ TEST_F(FernetTest, RoundTripsAnyBytes) {
         SCOPED_TRACE(plaintext.size());
         const auto token = must_encrypt(key_a, plaintext);
         EXPECT_TRUE(is_token_alphabet(token));
+        EXPECT_EQ(token.size(), token_text_size(plaintext.size()));
         const auto decrypted = fernet_decrypt(key_a, token);
         ASSERT_TRUE(decrypted.ok());
         EXPECT_EQ(*decrypted, plaintext);

@@ -1,5 +1,6 @@
 // Start-up state, menu, fonts, layout and the ways to end the program.
 #include "tests/window/window_fixture.h"
+#include "window/field_limit.h"
 
 #include <QAction>
 #include <QFile>
@@ -13,7 +14,6 @@
 #include <QTimer>
 #include <QWindow>
 #include <algorithm>
-#include <limits>
 
 class StartupTest : public WindowFixture {
     Q_OBJECT
@@ -70,16 +70,16 @@ void StartupTest::start_up_state() {
     QCOMPARE(notebook->currentIndex(), 0);
 
     for (const char* name : {"decrypt_input_txt", "encrypt_input_txt"}) {
-        QLineEdit* input = field(name);
+        sealwright::LineField* input = field(name);
         QVERIFY2(input->text().isEmpty(), name);
         QVERIFY2(input->isEnabled() && !input->isReadOnly(), name);
-        QCOMPARE(input->maxLength(), std::numeric_limits<int>::max());
+        QCOMPARE(input->maxLength(), sealwright::max_field_length);
     }
     for (const char* name : {"decrypt_output_txt", "encrypt_output_txt"}) {
-        QLineEdit* output = field(name);
+        sealwright::LineField* output = field(name);
         QVERIFY2(output->text().isEmpty(), name);
         QVERIFY2(!output->isEnabled(), name);
-        QCOMPARE(output->maxLength(), std::numeric_limits<int>::max());
+        QCOMPARE(output->maxLength(), sealwright::max_field_length);
     }
     QCOMPARE(field("decrypt_input_txt")->accessibleName(), QStringLiteral("Token to decrypt"));
     QCOMPARE(field("decrypt_output_txt")->accessibleName(), QStringLiteral("Decrypted text"));

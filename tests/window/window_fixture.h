@@ -5,10 +5,10 @@
 #pragma once
 
 #include "tests/window/fake_dialogs.h"
+#include "window/line_field.h"
 #include "window/main_window.h"
 
 #include <QByteArray>
-#include <QLineEdit>
 #include <QObject>
 #include <QPushButton>
 #include <QTemporaryDir>
@@ -44,9 +44,9 @@ protected:
         stand_ins_.push_back(std::move(stand_in));
         return pointer;
     }
-    QLineEdit* field(const char* name, const char* file = __builtin_FILE(),
-                     int line = __builtin_LINE()) const {
-        return item<QLineEdit>(name, file, line);
+    sealwright::LineField* field(const char* name, const char* file = __builtin_FILE(),
+                                 int line = __builtin_LINE()) const {
+        return item<sealwright::LineField>(name, file, line);
     }
     void press(const char* button, const char* file = __builtin_FILE(),
                int line = __builtin_LINE()) const {

@@ -1,0 +1,1001 @@
+#include "window/line_field.h"
+
+#include "window/line_field_accessible.h"
+#include "window/text_boundaries.h"
+
+#include <QAccessible>
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QContextMenuEvent>
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QMenu>
+#include <QMimeData>
+#include <QPainter>
+#include <QStyle>
+#include <QStyleHints>
+#include <QStyleOptionFrame>
+#include <QTextCharFormat>
+#include <algorithm>
+#include <limits>
+
+namespace sealwright {
+
+namespace {
+
+// Room between the frame's inside and the text, as a line edit leaves it.
+constexpr int horizontal_margin = 2;
+constexpr int vertical_margin = 1;
+// How much text on either side of the cursor an input method is told about.
+constexpr qsizetype surrounding_reach = 1000;
+
+// What the history keeps, at most, of removed and inserted texts: a few full fields' worth.
+qsizetype history_size_for(qsizetype max_length) {
+    return 2 * max_length;
+}
+
+QString shortcut_suffix(QKeySequence::StandardKey key) {
+    const QKeySequence sequence(key);
+    if (sequence.isEmpty()) {
+        return {};
+    }
+    return QLatin1Char('\t') + sequence.toString(QKeySequence::NativeText);
+}
+
+bool is_typed_text(const QKeyEvent* event) {
+    const QString typed = event->text();
+    if (typed.isEmpty()) {
+        return false;
+    }
+    // Control and Meta with a key are commands, not text; AltGr gives text on many layouts.
+    const Qt::KeyboardModifiers modifiers = event->modifiers();
+    if (modifiers & (Qt::ControlModifier | Qt::MetaModifier)) {
+        return false;
+    }
+    return std::all_of(typed.begin(), typed.end(),
+                       [](QChar c) { return c.isPrint() || c.isSurrogate(); });
+}
+
+} // namespace
+
+LineField::LineField(qsizetype max_length, QWidget* parent)
+    : QWidget(parent), max_length_(max_length), history_(history_size_for(max_length)) {
+    install_line_field_accessibility();
+    setFocusPolicy(Qt::StrongFocus);
+    setAttribute(Qt::WA_InputMethodEnabled);
+    setAttribute(Qt::WA_KeyCompression);
+    setAttribute(Qt::WA_MacShowFocusRect);
+    setSizePolicy(QSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed, QSizePolicy::LineEdit));
+    setBackgroundRole(QPalette::Base);
+    setAcceptDrops(true);
+#ifndef QT_NO_CURSOR
+    setCursor(Qt::IBeamCursor);
+#endif
+    view_.set_font(font());
+}
+
+LineField::~LineField() = default;
+
+// ---- The text and its changes ----
+
+void LineField::setText(const QString& text) {
+    if (text.size() > max_length_) {
+        return;
+    }
+    clear_preedit();
+    history_.clear();
+    if (text != text_) {
+        apply(0, text_.size(), text, text.size(), text.size(), By::program);
+    } else {
+        set_cursor_and_anchor(text_.size(), text_.size());
+    }
+}
+
+void LineField::clear() {
+    clear_preedit();
+    if (!text_.isEmpty()) {
+        replace(0, text_.size(), QString(), TextEdit::Kind::other, By::program);
+    }
+}
+
+bool LineField::refuse_if_too_long(qsizetype would_hold) {
+    if (would_hold <= max_length_) {
+        return false;
+    }
+    emit tooLong(would_hold);
+    return true;
+}
+
+bool LineField::replace(qsizetype from, qsizetype to, const QString& inserted, TextEdit::Kind kind,
+                        By by) {
+    from = std::clamp<qsizetype>(from, 0, text_.size());
+    to = std::clamp<qsizetype>(to, from, text_.size());
+    const qsizetype would_hold = text_.size() - (to - from) + inserted.size();
+    if (inserted.size() > to - from && refuse_if_too_long(would_hold)) {
+        return false;
+    }
+    if (from == to && inserted.isEmpty()) {
+        return true;
+    }
+    history_.record(TextEdit{from, text_.mid(from, to - from), inserted, cursor_, anchor_, kind});
+    const qsizetype after = from + inserted.size();
+    apply(from, to - from, inserted, after, after, by);
+    return true;
+}
+
+void LineField::apply(qsizetype at, qsizetype removed_size, const QString& inserted,
+                      qsizetype cursor, qsizetype anchor, By by) {
+    QString removed;
+    const bool telling = QAccessible::isActive();
+    if (telling) {
+        removed = text_.mid(at, removed_size);
+    }
+    if (at == 0 && removed_size == text_.size()) {
+        text_ = inserted; // shares the inserted text instead of copying it
+    } else {
+        text_.replace(at, removed_size, inserted);
+    }
+    view_.invalidate();
+    if (telling) {
+        if (removed.isEmpty()) {
+            QAccessibleTextInsertEvent change(this, int(at), inserted);
+            QAccessible::updateAccessibility(&change);
+        } else if (inserted.isEmpty()) {
+            QAccessibleTextRemoveEvent change(this, int(at), removed);
+            QAccessible::updateAccessibility(&change);
+        } else {
+            QAccessibleTextUpdateEvent change(this, int(at), removed, inserted);
+            QAccessible::updateAccessibility(&change);
+        }
+    }
+    set_cursor_and_anchor(cursor, anchor);
+    emit textChanged(text_);
+    if (by == By::user) {
+        emit textEdited(text_);
+    }
+}
+
+bool LineField::replaceRange(qsizetype start, qsizetype end, const QString& text) {
+    if (read_only_ || !isEnabled()) {
+        return false;
+    }
+    start = std::clamp<qsizetype>(start, 0, text_.size());
+    end = std::clamp<qsizetype>(end, start, text_.size());
+    const qsizetype would_hold = text_.size() - (end - start) + text.size();
+    if (text.size() > end - start && would_hold > max_length_) {
+        // Told once the assistive technology's call has returned, which a message must not
+        // hold up.
+        QMetaObject::invokeMethod(
+            this, [this, would_hold] { emit tooLong(would_hold); }, Qt::QueuedConnection);
+        return false;
+    }
+    clear_preedit();
+    history_.break_joining();
+    const bool replaced = replace(start, end, text, TextEdit::Kind::other, By::user);
+    history_.break_joining();
+    return replaced;
+}
+
+void LineField::insert(const QString& text) {
+    clear_preedit();
+    history_.break_joining();
+    replace(selectionStart() < 0 ? cursor_ : selectionStart(),
+            selectionStart() < 0 ? cursor_ : selectionEnd(), text, TextEdit::Kind::other, By::user);
+    history_.break_joining();
+}
+
+void LineField::insert_typed(const QString& typed) {
+    const bool over_selection = hasSelectedText();
+    if (over_selection) {
+        history_.break_joining();
+    }
+    replace(over_selection ? selectionStart() : cursor_, over_selection ? selectionEnd() : cursor_,
+            typed, TextEdit::Kind::typing, By::user);
+}
+
+void LineField::remove_selection_or(qsizetype from, qsizetype to, TextEdit::Kind kind) {
+    if (hasSelectedText()) {
+        history_.break_joining();
+        replace(selectionStart(), selectionEnd(), QString(), TextEdit::Kind::other, By::user);
+        history_.break_joining();
+        return;
+    }
+    replace(std::min(from, to), std::max(from, to), QString(), kind, By::user);
+}
+
+void LineField::undo() {
+    clear_preedit();
+    if (const auto step = history_.undo()) {
+        apply(step->at, step->inserted.size(), step->removed, step->cursor_before,
+              step->anchor_before, By::user);
+    }
+}
+
+void LineField::redo() {
+    clear_preedit();
+    if (const auto step = history_.redo()) {
+        const qsizetype after = step->at + step->inserted.size();
+        apply(step->at, step->removed.size(), step->inserted, after, after, By::user);
+    }
+}
+
+// ---- Cursor and selection ----
+
+void LineField::set_cursor_and_anchor(qsizetype cursor, qsizetype anchor) {
+    cursor = std::clamp<qsizetype>(cursor, 0, text_.size());
+    anchor = std::clamp<qsizetype>(anchor, 0, text_.size());
+    const qsizetype old_cursor = cursor_;
+    const bool had_selection = cursor_ != anchor_;
+    const bool selection_changed =
+        (cursor != anchor || had_selection) && (cursor != cursor_ || anchor != anchor_);
+    cursor_ = cursor;
+    anchor_ = anchor;
+    follow_cursor();
+    update();
+    updateMicroFocus();
+    if (QAccessible::isActive()) {
+        if (selection_changed) {
+            QAccessibleTextSelectionEvent selection(this, int(selectionStart()),
+                                                    int(selectionEnd()));
+            selection.setCursorPosition(int(cursor_));
+            QAccessible::updateAccessibility(&selection);
+        } else if (old_cursor != cursor_) {
+            QAccessibleTextCursorEvent moved(this, int(cursor_));
+            QAccessible::updateAccessibility(&moved);
+        }
+    }
+    if (old_cursor != cursor_) {
+        emit cursorPositionChanged(old_cursor, cursor_);
+    }
+    if (selection_changed) {
+        emit selectionChanged();
+    }
+}
+
+void LineField::move_cursor(qsizetype position, bool select) {
+    history_.break_joining();
+    set_cursor_and_anchor(position, select ? anchor_ : position);
+    restart_blinking();
+}
+
+void LineField::setCursorPosition(qsizetype position) {
+    move_cursor(position, false);
+}
+
+QString LineField::selectedText() const {
+    if (!hasSelectedText()) {
+        return {};
+    }
+    return text_.mid(selectionStart(), selectionEnd() - selectionStart());
+}
+
+qsizetype LineField::selectionStart() const noexcept {
+    return hasSelectedText() ? std::min(cursor_, anchor_) : -1;
+}
+
+qsizetype LineField::selectionEnd() const noexcept {
+    return hasSelectedText() ? std::max(cursor_, anchor_) : -1;
+}
+
+void LineField::setSelection(qsizetype start, qsizetype length) {
+    start = std::clamp<qsizetype>(start, 0, text_.size());
+    const qsizetype end = std::clamp<qsizetype>(start + length, 0, text_.size());
+    history_.break_joining();
+    set_cursor_and_anchor(end, start);
+}
+
+void LineField::selectAll() {
+    history_.break_joining();
+    set_cursor_and_anchor(text_.size(), 0);
+}
+
+void LineField::deselect() {
+    if (hasSelectedText()) {
+        set_cursor_and_anchor(cursor_, cursor_);
+    }
+}
+
+void LineField::setReadOnly(bool read_only) {
+    if (read_only == read_only_) {
+        return;
+    }
+    read_only_ = read_only;
+    clear_preedit();
+    setAttribute(Qt::WA_InputMethodEnabled, !read_only);
+#ifndef QT_NO_CURSOR
+    setCursor(read_only ? Qt::ArrowCursor : Qt::IBeamCursor);
+#endif
+    QAccessible::State changed;
+    changed.readOnly = true;
+    changed.editable = true;
+    QAccessibleStateChangeEvent event(this, changed);
+    QAccessible::updateAccessibility(&event);
+    restart_blinking();
+    update();
+}
+
+std::pair<qsizetype, qsizetype> LineField::laidOutStretch() const noexcept {
+    return {view_.stretch_start(), view_.stretch_end()};
+}
+
+// ---- The clipboard ----
+
+void LineField::copy_selection_to(QClipboard::Mode mode) const {
+    QClipboard* clipboard = QGuiApplication::clipboard();
+    if (!hasSelectedText() || (mode == QClipboard::Selection && !clipboard->supportsSelection())) {
+        return;
+    }
+    clipboard->setText(selectedText(), mode);
+}
+
+void LineField::copy() const {
+    copy_selection_to(QClipboard::Clipboard);
+}
+
+void LineField::cut() {
+    if (read_only_ || !hasSelectedText()) {
+        return;
+    }
+    copy();
+    remove_selection_or(cursor_, cursor_, TextEdit::Kind::other);
+}
+
+void LineField::paste() {
+    paste_from(QClipboard::Clipboard);
+}
+
+void LineField::paste_from(QClipboard::Mode mode) {
+    if (read_only_) {
+        return;
+    }
+    const QString pasted = QGuiApplication::clipboard()->text(mode);
+    if (pasted.isEmpty() && !hasSelectedText()) {
+        return;
+    }
+    insert(pasted);
+}
+
+// ---- Keys ----
+
+bool LineField::is_editing_key(QKeyEvent* event) const {
+    static const QKeySequence::StandardKey keys[] = {
+        QKeySequence::Copy,
+        QKeySequence::Paste,
+        QKeySequence::Cut,
+        QKeySequence::Undo,
+        QKeySequence::Redo,
+        QKeySequence::SelectAll,
+        QKeySequence::Deselect,
+        QKeySequence::Delete,
+        QKeySequence::DeleteStartOfWord,
+        QKeySequence::DeleteEndOfWord,
+        QKeySequence::DeleteEndOfLine,
+        QKeySequence::MoveToNextChar,
+        QKeySequence::MoveToPreviousChar,
+        QKeySequence::MoveToNextWord,
+        QKeySequence::MoveToPreviousWord,
+        QKeySequence::MoveToStartOfLine,
+        QKeySequence::MoveToEndOfLine,
+        QKeySequence::MoveToStartOfBlock,
+        QKeySequence::MoveToEndOfBlock,
+        QKeySequence::MoveToStartOfDocument,
+        QKeySequence::MoveToEndOfDocument,
+        QKeySequence::SelectNextChar,
+        QKeySequence::SelectPreviousChar,
+        QKeySequence::SelectNextWord,
+        QKeySequence::SelectPreviousWord,
+        QKeySequence::SelectStartOfLine,
+        QKeySequence::SelectEndOfLine,
+        QKeySequence::SelectStartOfBlock,
+        QKeySequence::SelectEndOfBlock,
+        QKeySequence::SelectStartOfDocument,
+        QKeySequence::SelectEndOfDocument,
+    };
+    return std::any_of(std::begin(keys), std::end(keys),
+                       [event](QKeySequence::StandardKey key) { return event->matches(key); }) ||
+           event->key() == Qt::Key_Backspace || is_typed_text(event);
+}
+
+bool LineField::event(QEvent* event) {
+    if (event->type() == QEvent::ShortcutOverride) {
+        // The field's own keys go to the field, not to a shortcut of the window.
+        auto* key = static_cast<QKeyEvent*>(event);
+        if (is_editing_key(key)) {
+            key->accept();
+            return true;
+        }
+    }
+    return QWidget::event(event);
+}
+
+bool LineField::handle_shortcut_key(QKeyEvent* event) {
+    const bool editable = !read_only_;
+    const bool rtl = view_.direction() == Qt::RightToLeft;
+    const auto character_step = [this](bool forward) {
+        return forward ? next_character(text_, cursor_) : previous_character(text_, cursor_);
+    };
+    const auto word_step = [this](bool forward) {
+        return forward ? next_word_start(text_, cursor_) : previous_word_start(text_, cursor_);
+    };
+
+    if (event->matches(QKeySequence::Undo)) {
+        if (editable) {
+            undo();
+        }
+    } else if (event->matches(QKeySequence::Redo)) {
+        if (editable) {
+            redo();
+        }
+    } else if (event->matches(QKeySequence::SelectAll)) {
+        selectAll();
+    } else if (event->matches(QKeySequence::Deselect)) {
+        deselect();
+    } else if (event->matches(QKeySequence::Copy)) {
+        copy();
+    } else if (event->matches(QKeySequence::Cut)) {
+        cut();
+    } else if (event->matches(QKeySequence::Paste)) {
+        paste();
+    } else if (event->matches(QKeySequence::MoveToStartOfLine) ||
+               event->matches(QKeySequence::MoveToStartOfBlock) ||
+               event->matches(QKeySequence::MoveToStartOfDocument)) {
+        move_cursor(0, false);
+    } else if (event->matches(QKeySequence::MoveToEndOfLine) ||
+               event->matches(QKeySequence::MoveToEndOfBlock) ||
+               event->matches(QKeySequence::MoveToEndOfDocument)) {
+        move_cursor(text_.size(), false);
+    } else if (event->matches(QKeySequence::SelectStartOfLine) ||
+               event->matches(QKeySequence::SelectStartOfBlock) ||
+               event->matches(QKeySequence::SelectStartOfDocument)) {
+        move_cursor(0, true);
+    } else if (event->matches(QKeySequence::SelectEndOfLine) ||
+               event->matches(QKeySequence::SelectEndOfBlock) ||
+               event->matches(QKeySequence::SelectEndOfDocument)) {
+        move_cursor(text_.size(), true);
+    } else if (event->matches(QKeySequence::MoveToNextChar) ||
+               event->matches(QKeySequence::MoveToPreviousChar)) {
+        // Right and Left: in a right-to-left text, Right goes towards its start.
+        const bool forward = event->matches(QKeySequence::MoveToNextChar) != rtl;
+        if (hasSelectedText()) {
+            move_cursor(forward ? selectionEnd() : selectionStart(), false);
+        } else {
+            move_cursor(character_step(forward), false);
+        }
+    } else if (event->matches(QKeySequence::SelectNextChar) ||
+               event->matches(QKeySequence::SelectPreviousChar)) {
+        move_cursor(character_step(event->matches(QKeySequence::SelectNextChar) != rtl), true);
+    } else if (event->matches(QKeySequence::MoveToNextWord) ||
+               event->matches(QKeySequence::MoveToPreviousWord)) {
+        move_cursor(word_step(event->matches(QKeySequence::MoveToNextWord) != rtl), false);
+    } else if (event->matches(QKeySequence::SelectNextWord) ||
+               event->matches(QKeySequence::SelectPreviousWord)) {
+        move_cursor(word_step(event->matches(QKeySequence::SelectNextWord) != rtl), true);
+    } else if (event->matches(QKeySequence::Delete)) {
+        if (editable) {
+            remove_selection_or(cursor_, next_character(text_, cursor_),
+                                TextEdit::Kind::deleting_forward);
+        }
+    } else if (event->matches(QKeySequence::DeleteEndOfWord)) {
+        if (editable) {
+            remove_selection_or(cursor_, next_word_start(text_, cursor_), TextEdit::Kind::other);
+        }
+    } else if (event->matches(QKeySequence::DeleteStartOfWord)) {
+        if (editable) {
+            remove_selection_or(previous_word_start(text_, cursor_), cursor_,
+                                TextEdit::Kind::other);
+        }
+    } else if (event->matches(QKeySequence::DeleteEndOfLine)) {
+        if (editable) {
+            history_.break_joining();
+            replace(cursor_, text_.size(), QString(), TextEdit::Kind::other, By::user);
+        }
+    } else {
+        return false;
+    }
+    return true;
+}
+
+void LineField::keyPressEvent(QKeyEvent* event) {
+    if (handle_shortcut_key(event)) {
+        restart_blinking();
+        event->accept();
+        if (hasSelectedText()) {
+            copy_selection_to(QClipboard::Selection);
+        }
+        return;
+    }
+    const Qt::KeyboardModifiers modifiers = event->modifiers() & ~Qt::KeypadModifier;
+    switch (event->key()) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        emit returnPressed();
+        event->ignore(); // a dialog's default button still sees it
+        return;
+    case Qt::Key_Backspace:
+        if (!read_only_ && (modifiers & ~Qt::ShiftModifier) == Qt::NoModifier) {
+            remove_selection_or(previous_code_point(text_, cursor_), cursor_,
+                                TextEdit::Kind::deleting_backward);
+            restart_blinking();
+            event->accept();
+            return;
+        }
+        break;
+    default:
+        break;
+    }
+    if (!read_only_ && is_typed_text(event)) {
+        insert_typed(event->text());
+        restart_blinking();
+        event->accept();
+        return;
+    }
+    event->ignore();
+}
+
+// ---- Input methods ----
+
+void LineField::clear_preedit() {
+    if (preedit_.text.isEmpty()) {
+        return;
+    }
+    preedit_ = Preedit();
+    view_.invalidate();
+    follow_cursor();
+    update();
+}
+
+void LineField::inputMethodEvent(QInputMethodEvent* event) {
+    if (read_only_) {
+        event->ignore();
+        return;
+    }
+    const QString& commit = event->commitString();
+    const bool getting_input = !commit.isEmpty() || event->preeditString() != preedit_.text ||
+                               event->replacementLength() > 0;
+
+    // The committed text replaces the selection, or the range the input method names relative
+    // to the cursor; the whole of it is refused when the text would grow too long.
+    qsizetype from = cursor_;
+    qsizetype to = cursor_;
+    if (getting_input && hasSelectedText()) {
+        from = selectionStart();
+        to = selectionEnd();
+    } else if (event->replacementLength() > 0 || event->replacementStart() != 0) {
+        from = std::clamp<qsizetype>(cursor_ + event->replacementStart(), 0, text_.size());
+        to = std::clamp<qsizetype>(from + event->replacementLength(), from, text_.size());
+    }
+    const qsizetype would_hold = text_.size() - (to - from) + commit.size();
+    if (!commit.isEmpty() && commit.size() > to - from && would_hold > max_length_) {
+        clear_preedit();
+        event->accept();
+        emit tooLong(would_hold);
+        return;
+    }
+    if (from != to || !commit.isEmpty()) {
+        // Text replaced before the cursor moves it by the difference; text replaced after it
+        // leaves it where it was.
+        qsizetype cursor_after = from + commit.size();
+        if (!hasSelectedText() && event->replacementStart() > 0) {
+            cursor_after = cursor_;
+        } else if (!hasSelectedText() && to <= cursor_) {
+            cursor_after = cursor_ - (to - from) + commit.size();
+        }
+        if (replace(from, to, commit, TextEdit::Kind::typing, By::user)) {
+            set_cursor_and_anchor(cursor_after, cursor_after);
+        }
+    }
+
+    Preedit preedit;
+    preedit.text = event->preeditString();
+    preedit.cursor = preedit.text.size();
+    for (const QInputMethodEvent::Attribute& attribute : event->attributes()) {
+        switch (attribute.type) {
+        case QInputMethodEvent::Cursor:
+            preedit.cursor = attribute.start;
+            preedit.cursor_visible = attribute.length != 0;
+            break;
+        case QInputMethodEvent::TextFormat: {
+            const QTextCharFormat format =
+                qvariant_cast<QTextFormat>(attribute.value).toCharFormat();
+            if (format.isValid()) {
+                preedit.formats.append({attribute.start, attribute.length, format});
+            }
+            break;
+        }
+        case QInputMethodEvent::Selection:
+            set_cursor_and_anchor(attribute.start + attribute.length, attribute.start);
+            break;
+        default:
+            break;
+        }
+    }
+    if (preedit.text != preedit_.text || !preedit.text.isEmpty() || !preedit_.text.isEmpty()) {
+        preedit_ = preedit;
+        view_.invalidate();
+        follow_cursor();
+        update();
+        updateMicroFocus();
+    }
+    event->accept();
+}
+
+QVariant LineField::inputMethodQuery(Qt::InputMethodQuery query) const {
+    // An input method is told of a bounded stretch around the cursor, never of megabytes.
+    const auto surrounding_start = [this] {
+        qsizetype start = std::max<qsizetype>(0, cursor_ - surrounding_reach);
+        if (start > 0 && text_[start].isLowSurrogate()) {
+            --start;
+        }
+        return start;
+    };
+    const auto surrounding_end = [this] {
+        qsizetype end = std::min(text_.size(), cursor_ + surrounding_reach);
+        if (end < text_.size() && text_[end].isLowSurrogate()) {
+            ++end;
+        }
+        return end;
+    };
+    switch (query) {
+    case Qt::ImEnabled:
+        return isEnabled() && !read_only_;
+    case Qt::ImReadOnly:
+        return read_only_;
+    case Qt::ImCursorRectangle:
+        return cursorRect();
+    case Qt::ImAnchorRectangle:
+        return characterRect(anchor_);
+    case Qt::ImFont:
+        return font();
+    case Qt::ImCursorPosition:
+        return cursor_ - surrounding_start();
+    case Qt::ImAnchorPosition:
+        return std::clamp(anchor_, surrounding_start(), surrounding_end()) - surrounding_start();
+    case Qt::ImSurroundingText:
+        return text_.mid(surrounding_start(), surrounding_end() - surrounding_start());
+    case Qt::ImTextBeforeCursor:
+        return text_.mid(surrounding_start(), cursor_ - surrounding_start());
+    case Qt::ImTextAfterCursor:
+        return text_.mid(cursor_, surrounding_end() - cursor_);
+    case Qt::ImCurrentSelection: {
+        if (!hasSelectedText()) {
+            return QString();
+        }
+        const qsizetype from = std::max(selectionStart(), surrounding_start());
+        const qsizetype to = std::min(selectionEnd(), surrounding_end());
+        return text_.mid(from, std::max<qsizetype>(0, to - from));
+    }
+    case Qt::ImMaximumTextLength:
+        return max_length_ > std::numeric_limits<int>::max() ? QVariant()
+                                                             : QVariant(int(max_length_));
+    default:
+        return QWidget::inputMethodQuery(query);
+    }
+}
+
+// ---- Geometry and painting ----
+
+void LineField::init_style_option(QStyleOptionFrame& option) const {
+    option.initFrom(this);
+    option.rect = contentsRect();
+    option.lineWidth = style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, this);
+    option.midLineWidth = 0;
+    option.state |= QStyle::State_Sunken;
+    if (read_only_) {
+        option.state |= QStyle::State_ReadOnly;
+    }
+    option.features = QStyleOptionFrame::None;
+}
+
+QRect LineField::line_rect() const {
+    QStyleOptionFrame option;
+    init_style_option(option);
+    const QRect contents = style()->subElementRect(QStyle::SE_LineEditContents, &option, this);
+    const int line_height = fontMetrics().height();
+    const int top = contents.y() + (contents.height() - line_height + 1) / 2;
+    return {contents.x() + horizontal_margin, top, contents.width() - 2 * horizontal_margin,
+            line_height};
+}
+
+void LineField::follow_cursor() {
+    view_.set_geometry(line_rect().width(), Qt::AlignLeft);
+    view_.follow(text_, cursor_, preedit_);
+}
+
+QSize LineField::sizeHint() const {
+    ensurePolished();
+    const QFontMetrics metrics(font());
+    const int icon_size = style()->pixelMetric(QStyle::PM_SmallIconSize, nullptr, this);
+    const int height =
+        std::max(metrics.height(), std::max(14, icon_size - 2)) + 2 * vertical_margin;
+    const int width = metrics.horizontalAdvance(QLatin1Char('x')) * 17 + 2 * horizontal_margin;
+    QStyleOptionFrame option;
+    init_style_option(option);
+    return style()->sizeFromContents(QStyle::CT_LineEdit, &option, QSize(width, height), this);
+}
+
+QSize LineField::minimumSizeHint() const {
+    ensurePolished();
+    const QFontMetrics metrics(font());
+    const int height = metrics.height() + std::max(2 * vertical_margin, metrics.leading());
+    const int width = metrics.maxWidth();
+    QStyleOptionFrame option;
+    init_style_option(option);
+    return style()->sizeFromContents(QStyle::CT_LineEdit, &option, QSize(width, height), this);
+}
+
+QRect LineField::cursorRect() const {
+    const QRect line = line_rect();
+    const int x = line.left() + qRound(view_.cursor_x());
+    const int width = style()->pixelMetric(QStyle::PM_TextCursorWidth, nullptr, this);
+    return {x - 5, line.top(), width + 9, line.height() + 1};
+}
+
+QRect LineField::characterRect(qsizetype position) const {
+    const auto [start, end] = laidOutStretch();
+    if (position < start || position >= end) {
+        return {};
+    }
+    const QRect line = line_rect();
+    const qreal from = view_.x_of(position);
+    const qreal to = view_.x_of(next_character(text_, position));
+    const QRect rect(line.left() + qRound(std::min(from, to)), line.top(),
+                     std::max(1, qRound(std::abs(to - from))), line.height());
+    return rect.intersects(line) ? rect : QRect();
+}
+
+qsizetype LineField::position_at_x(int x) const {
+    return view_.position_at(x - line_rect().left());
+}
+
+qsizetype LineField::positionAt(const QPoint& point) const {
+    return position_at_x(point.x());
+}
+
+void LineField::paintEvent(QPaintEvent* event) {
+    QPainter painter(this);
+    QStyleOptionFrame panel;
+    init_style_option(panel);
+    style()->drawPrimitive(QStyle::PE_PanelLineEdit, &panel, &painter, this);
+    const QRect contents = style()->subElementRect(QStyle::SE_LineEditContents, &panel, this);
+    painter.setClipRect(contents);
+
+    const QRect line = line_rect();
+    // The baseline stays where the font puts it, whatever scripts the stretch holds.
+    const QPointF top_left(line.left(), line.top() - (view_.ascent() - fontMetrics().ascent()));
+    painter.setPen(palette().color(QPalette::Text));
+    const int caret_width = style()->pixelMetric(QStyle::PM_TextCursorWidth, &panel, this);
+    const bool show_cursor = cursor_shown_ && !read_only_ && hasFocus();
+    view_.draw(painter, top_left, palette(), hasSelectedText() ? selectionStart() : 0,
+               hasSelectedText() ? selectionEnd() : 0, QRectF(event->rect()) & QRectF(contents),
+               show_cursor ? caret_width : 0);
+    if (drop_at_ >= 0) {
+        const qreal x = line.left() + view_.x_of(drop_at_);
+        painter.fillRect(QRectF(x, line.top(), caret_width, line.height()),
+                         palette().color(QPalette::Text));
+    }
+}
+
+void LineField::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    follow_cursor();
+}
+
+void LineField::changeEvent(QEvent* event) {
+    switch (event->type()) {
+    case QEvent::FontChange:
+        view_.set_font(font());
+        follow_cursor();
+        updateGeometry();
+        break;
+    case QEvent::StyleChange:
+        follow_cursor();
+        updateGeometry();
+        break;
+    case QEvent::EnabledChange:
+        restart_blinking();
+        break;
+    case QEvent::ActivationChange:
+        update(); // the selection's colours follow the window's activation
+        break;
+    default:
+        break;
+    }
+    QWidget::changeEvent(event);
+}
+
+// ---- The cursor's blink ----
+
+void LineField::restart_blinking() {
+    const int flash_time = QGuiApplication::styleHints()->cursorFlashTime();
+    cursor_shown_ = true;
+    if (hasFocus() && isEnabled() && !read_only_ && flash_time >= 2) {
+        blink_timer_.start(flash_time / 2, this);
+    } else {
+        blink_timer_.stop();
+    }
+    update_cursor_area();
+}
+
+void LineField::update_cursor_area() {
+    update(cursorRect());
+}
+
+void LineField::timerEvent(QTimerEvent* event) {
+    if (event->timerId() == blink_timer_.timerId()) {
+        cursor_shown_ = !cursor_shown_;
+        update_cursor_area();
+    } else if (event->timerId() == triple_click_timer_.timerId()) {
+        triple_click_timer_.stop();
+    } else {
+        QWidget::timerEvent(event);
+    }
+}
+
+// ---- Focus ----
+
+void LineField::focusInEvent(QFocusEvent* event) {
+    const Qt::FocusReason reason = event->reason();
+    if ((reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason ||
+         reason == Qt::ShortcutFocusReason) &&
+        !hasSelectedText()) {
+        selectAll();
+    }
+    restart_blinking();
+    update();
+    QWidget::focusInEvent(event);
+}
+
+void LineField::focusOutEvent(QFocusEvent* event) {
+    const Qt::FocusReason reason = event->reason();
+    if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason) {
+        deselect();
+    }
+    blink_timer_.stop();
+    cursor_shown_ = false;
+    update();
+    QWidget::focusOutEvent(event);
+}
+
+// ---- The mouse ----
+
+void LineField::mousePressEvent(QMouseEvent* event) {
+    if (event->button() != Qt::LeftButton) {
+        QWidget::mousePressEvent(event);
+        return;
+    }
+    const QPoint point = event->position().toPoint();
+    if (triple_click_timer_.isActive() &&
+        (point - triple_click_point_).manhattanLength() < QApplication::startDragDistance()) {
+        selectAll();
+        triple_click_timer_.stop();
+        return;
+    }
+    const bool extend = event->modifiers().testFlag(Qt::ShiftModifier);
+    move_cursor(position_at_x(point.x()), extend);
+    selecting_with_mouse_ = true;
+}
+
+void LineField::mouseMoveEvent(QMouseEvent* event) {
+    if (selecting_with_mouse_ && event->buttons().testFlag(Qt::LeftButton)) {
+        // Past either edge, the position found is the first or last one in view, so the
+        // view scrolls on a little with each move.
+        move_cursor(position_at_x(event->position().toPoint().x()), true);
+    }
+}
+
+void LineField::mouseReleaseEvent(QMouseEvent* event) {
+    if (event->button() == Qt::LeftButton) {
+        selecting_with_mouse_ = false;
+        copy_selection_to(QClipboard::Selection);
+    } else if (event->button() == Qt::MiddleButton && !read_only_ &&
+               QGuiApplication::clipboard()->supportsSelection()) {
+        // Pastes the primary selection where the mouse is, as X11 programs do.
+        const qsizetype at = position_at_x(event->position().toPoint().x());
+        const QString pasted = QGuiApplication::clipboard()->text(QClipboard::Selection);
+        if (!pasted.isEmpty() && !refuse_if_too_long(text_.size() + pasted.size())) {
+            move_cursor(at, false);
+            insert(pasted);
+        }
+    } else {
+        QWidget::mouseReleaseEvent(event);
+    }
+}
+
+void LineField::mouseDoubleClickEvent(QMouseEvent* event) {
+    if (event->button() != Qt::LeftButton) {
+        QWidget::mouseDoubleClickEvent(event);
+        return;
+    }
+    const QPoint point = event->position().toPoint();
+    const auto [start, end] = word_around(text_, position_at_x(point.x()));
+    history_.break_joining();
+    set_cursor_and_anchor(end, start);
+    copy_selection_to(QClipboard::Selection);
+    triple_click_point_ = point;
+    triple_click_timer_.start(QGuiApplication::styleHints()->mouseDoubleClickInterval(), this);
+}
+
+// ---- The context menu ----
+
+QMenu* LineField::make_context_menu() {
+    auto* menu = new QMenu(this);
+    menu->setObjectName(QStringLiteral("line_field_menu"));
+    const bool editable = !read_only_;
+    const auto add = [menu](const QString& text, QKeySequence::StandardKey key, bool enabled,
+                            const char* name, auto action) {
+        QAction* item = menu->addAction(text + shortcut_suffix(key));
+        item->setObjectName(QLatin1String(name));
+        item->setEnabled(enabled);
+        QObject::connect(item, &QAction::triggered, menu, action);
+    };
+    add(tr("&Undo"), QKeySequence::Undo, editable && isUndoAvailable(), "edit-undo",
+        [this] { undo(); });
+    add(tr("&Redo"), QKeySequence::Redo, editable && isRedoAvailable(), "edit-redo",
+        [this] { redo(); });
+    menu->addSeparator();
+    add(tr("Cu&t"), QKeySequence::Cut, editable && hasSelectedText(), "edit-cut",
+        [this] { cut(); });
+    add(tr("&Copy"), QKeySequence::Copy, hasSelectedText(), "edit-copy", [this] { copy(); });
+    // Asks only whether the clipboard has text, which fetches none of it.
+    const QMimeData* offered = QGuiApplication::clipboard()->mimeData();
+    add(tr("&Paste"), QKeySequence::Paste, editable && offered != nullptr && offered->hasText(),
+        "edit-paste", [this] { paste(); });
+    add(tr("Delete"), QKeySequence::UnknownKey, editable && hasSelectedText(), "edit-delete",
+        [this] { remove_selection_or(cursor_, cursor_, TextEdit::Kind::other); });
+    menu->addSeparator();
+    add(tr("Select All"), QKeySequence::SelectAll,
+        !text_.isEmpty() && selectionEnd() - selectionStart() != text_.size(), "select-all",
+        [this] { selectAll(); });
+    return menu;
+}
+
+void LineField::contextMenuEvent(QContextMenuEvent* event) {
+    QMenu* menu = make_context_menu();
+    menu->setAttribute(Qt::WA_DeleteOnClose);
+    menu->popup(event->globalPos());
+}
+
+// ---- Drag and drop ----
+
+void LineField::dragEnterEvent(QDragEnterEvent* event) {
+    dragMoveEvent(event);
+}
+
+void LineField::dragMoveEvent(QDragMoveEvent* event) {
+    if (read_only_ || !event->mimeData()->hasText()) {
+        event->ignore();
+        return;
+    }
+    event->acceptProposedAction();
+    // A caret of its own shows where the text would go; the cursor and selection stay.
+    drop_at_ = position_at_x(event->position().toPoint().x());
+    update();
+}
+
+void LineField::dragLeaveEvent(QDragLeaveEvent*) {
+    drop_at_ = -1;
+    update();
+}
+
+void LineField::dropEvent(QDropEvent* event) {
+    drop_at_ = -1;
+    update();
+    const QString dropped = event->mimeData()->text();
+    if (read_only_ || dropped.isEmpty()) {
+        event->ignore();
+        return;
+    }
+    event->acceptProposedAction();
+    const qsizetype would_hold = text_.size() + dropped.size();
+    if (would_hold > max_length_) {
+        // Told once the drop has ended, so that no message holds up the other program's drag.
+        QMetaObject::invokeMethod(
+            this, [this, would_hold] { emit tooLong(would_hold); }, Qt::QueuedConnection);
+        return;
+    }
+    move_cursor(position_at_x(event->position().toPoint().x()), false);
+    insert(dropped);
+}
+
+} // namespace sealwright

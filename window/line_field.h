@@ -1,0 +1,170 @@
+// A one-line text field that holds texts of any length up to a maximum, and lays out and paints
+// only the stretch of it around the cursor (LineView). Editing, selection, the clipboard, drag
+// and drop, input methods, undo and redo, the read-only and disabled states and the accessible
+// text interface work on the whole text, as a line edit's do; what a line edit lays out and
+// paints whole, on every change and every blink of its cursor, this field never does.
+//
+// A paste, a typed text, a drop or an input method's text that would make the text longer than
+// maxLength() is refused as a whole: the field keeps what it had and emits tooLong().
+#pragma once
+
+#include "window/edit_history.h"
+#include "window/field_limit.h"
+#include "window/line_view.h"
+
+#include <QBasicTimer>
+#include <QClipboard>
+#include <QPoint>
+#include <QString>
+#include <QWidget>
+
+class QMenu;
+class QStyleOptionFrame;
+
+namespace sealwright {
+
+class LineField : public QWidget {
+    Q_OBJECT
+
+public:
+    // A field that takes at most max_length characters (UTF-16 code units, as QString counts).
+    explicit LineField(qsizetype max_length = max_field_length, QWidget* parent = nullptr);
+    ~LineField() override;
+    LineField(const LineField&) = delete;
+    LineField& operator=(const LineField&) = delete;
+
+    [[nodiscard]] const QString& text() const noexcept { return text_; }
+    [[nodiscard]] qsizetype maxLength() const noexcept { return max_length_; }
+
+    [[nodiscard]] bool isReadOnly() const noexcept { return read_only_; }
+    void setReadOnly(bool read_only);
+
+    [[nodiscard]] qsizetype cursorPosition() const noexcept { return cursor_; }
+    void setCursorPosition(qsizetype position);
+
+    [[nodiscard]] bool hasSelectedText() const noexcept { return cursor_ != anchor_; }
+    [[nodiscard]] QString selectedText() const;
+    // The selection's first position, or -1 when nothing is selected.
+    [[nodiscard]] qsizetype selectionStart() const noexcept;
+    [[nodiscard]] qsizetype selectionEnd() const noexcept;
+    // Selects length characters from start; the cursor goes to the selection's end.
+    void setSelection(qsizetype start, qsizetype length);
+
+    [[nodiscard]] bool isUndoAvailable() const noexcept { return history_.can_undo(); }
+    [[nodiscard]] bool isRedoAvailable() const noexcept { return history_.can_redo(); }
+
+    // Replaces [start, end) of the text with text as the user's own edit (used by assistive
+    // technology): refused as a whole, and false, when the field is read-only or the text would
+    // grow beyond maxLength().
+    bool replaceRange(qsizetype start, qsizetype end, const QString& text);
+
+    // Geometry, in the field's coordinates: the cursor's rectangle, the rectangle of the
+    // character at position (empty when it isn't in view), and the position at point.
+    [[nodiscard]] QRect cursorRect() const;
+    [[nodiscard]] QRect characterRect(qsizetype position) const;
+    [[nodiscard]] qsizetype positionAt(const QPoint& point) const;
+
+    [[nodiscard]] QSize sizeHint() const override;
+    [[nodiscard]] QSize minimumSizeHint() const override;
+    [[nodiscard]] QVariant inputMethodQuery(Qt::InputMethodQuery query) const override;
+
+    // For tests and benchmarks: the stretch of the text that is laid out, as [start, end).
+    [[nodiscard]] std::pair<qsizetype, qsizetype> laidOutStretch() const noexcept;
+
+public slots:
+    // Replaces the whole text, as a program does: the cursor goes to its end and the undo
+    // history is cleared. A text longer than maxLength() is not taken; the field keeps what it
+    // had (the program checks the length first).
+    void setText(const QString& text);
+    // Empties the field; an undo brings the text back.
+    void clear();
+    void selectAll();
+    void deselect();
+    void undo();
+    void redo();
+    void cut();
+    void copy() const;
+    void paste();
+    // Inserts text at the cursor, in place of the selection, as the user's edit.
+    void insert(const QString& text);
+
+signals:
+    // The text changed, by the user or the program.
+    void textChanged(const QString& text);
+    // The user changed the text.
+    void textEdited(const QString& text);
+    void cursorPositionChanged(qsizetype old_position, qsizetype new_position);
+    void selectionChanged();
+    void returnPressed();
+    // A paste, typed text, drop or input method text was refused as a whole, since with it the
+    // field would hold would_hold characters, more than maxLength().
+    void tooLong(qsizetype would_hold);
+
+protected:
+    bool event(QEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void changeEvent(QEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void inputMethodEvent(QInputMethodEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
+    void contextMenuEvent(QContextMenuEvent* event) override;
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dragMoveEvent(QDragMoveEvent* event) override;
+    void dragLeaveEvent(QDragLeaveEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
+    void timerEvent(QTimerEvent* event) override;
+
+private:
+    // Who makes a change: the program's own changes emit no textEdited.
+    enum class By { user, program };
+
+    // Replaces [from, to) with inserted and leaves the cursor after it. A change that would
+    // make the text longer than maxLength() is refused as a whole (tooLong, false).
+    bool replace(qsizetype from, qsizetype to, const QString& inserted, TextEdit::Kind kind, By by);
+    // The whole of a change, also for undo and redo: text, cursor, signals, screen readers.
+    void apply(qsizetype at, qsizetype removed_size, const QString& inserted, qsizetype cursor,
+               qsizetype anchor, By by);
+    [[nodiscard]] bool refuse_if_too_long(qsizetype would_hold);
+    void insert_typed(const QString& typed);
+    void paste_from(QClipboard::Mode mode);
+    void remove_selection_or(qsizetype from, qsizetype to, TextEdit::Kind kind);
+    // Moves the cursor; with select, the selection's other end stays where it was.
+    void move_cursor(qsizetype position, bool select);
+    void set_cursor_and_anchor(qsizetype cursor, qsizetype anchor);
+    void copy_selection_to(QClipboard::Mode mode) const;
+    [[nodiscard]] bool handle_shortcut_key(QKeyEvent* event);
+    [[nodiscard]] bool is_editing_key(QKeyEvent* event) const;
+    void clear_preedit();
+
+    void init_style_option(QStyleOptionFrame& option) const;
+    [[nodiscard]] QRect line_rect() const;
+    void follow_cursor();
+    void restart_blinking();
+    void update_cursor_area();
+    [[nodiscard]] QMenu* make_context_menu();
+    [[nodiscard]] qsizetype position_at_x(int x) const;
+
+    qsizetype max_length_;
+    QString text_;
+    qsizetype cursor_ = 0;
+    qsizetype anchor_ = 0;
+    bool read_only_ = false;
+    Preedit preedit_;
+    EditHistory history_;
+    LineView view_;
+
+    QBasicTimer blink_timer_;
+    bool cursor_shown_ = false;
+    QBasicTimer triple_click_timer_;
+    QPoint triple_click_point_;
+    bool selecting_with_mouse_ = false;
+    qsizetype drop_at_ = -1; // where a text dragged over the field would go, or -1
+};
+
+} // namespace sealwright

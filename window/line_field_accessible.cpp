@@ -1,0 +1,220 @@
+#include "window/line_field_accessible.h"
+
+#include "window/line_field.h"
+#include "window/text_boundaries.h"
+
+#include <QAccessibleWidget>
+#include <algorithm>
+#include <mutex>
+#include <optional>
+
+namespace sealwright {
+
+namespace {
+
+std::optional<TextUnit> unit_of(QAccessible::TextBoundaryType boundary) {
+    switch (boundary) {
+    case QAccessible::CharBoundary:
+        return TextUnit::character;
+    case QAccessible::WordBoundary:
+        return TextUnit::word;
+    case QAccessible::SentenceBoundary:
+        return TextUnit::sentence;
+    default:
+        return std::nullopt; // a line, a paragraph or no boundary: the whole one-line text
+    }
+}
+
+class LineFieldAccessible final : public QAccessibleWidget,
+                                  public QAccessibleTextInterface,
+                                  public QAccessibleEditableTextInterface {
+public:
+    explicit LineFieldAccessible(LineField* field)
+        : QAccessibleWidget(field, QAccessible::EditableText) {}
+
+    void* interface_cast(QAccessible::InterfaceType type) override {
+        if (type == QAccessible::TextInterface) {
+            return static_cast<QAccessibleTextInterface*>(this);
+        }
+        if (type == QAccessible::EditableTextInterface) {
+            return static_cast<QAccessibleEditableTextInterface*>(this);
+        }
+        return QAccessibleWidget::interface_cast(type);
+    }
+
+    QString text(QAccessible::Text kind) const override {
+        if (kind == QAccessible::Value) {
+            return field()->text();
+        }
+        return QAccessibleWidget::text(kind);
+    }
+
+    void setText(QAccessible::Text kind, const QString& text) override {
+        if (kind == QAccessible::Value) {
+            field()->replaceRange(0, field()->text().size(), text);
+            return;
+        }
+        QAccessibleWidget::setText(kind, text);
+    }
+
+    QAccessible::State state() const override {
+        QAccessible::State state = QAccessibleWidget::state();
+        state.editable = !field()->isReadOnly();
+        state.readOnly = field()->isReadOnly();
+        state.selectableText = true;
+        state.multiLine = false;
+        return state;
+    }
+
+    // ---- The text interface ----
+
+    void selection(int index, int* start, int* end) const override {
+        *start = 0;
+        *end = 0;
+        if (index == 0 && field()->hasSelectedText()) {
+            *start = int(field()->selectionStart());
+            *end = int(field()->selectionEnd());
+        }
+    }
+    int selectionCount() const override { return field()->hasSelectedText() ? 1 : 0; }
+    void addSelection(int start, int end) override { setSelection(0, start, end); }
+    void removeSelection(int index) override {
+        if (index == 0) {
+            field()->deselect();
+        }
+    }
+    void setSelection(int index, int start, int end) override {
+        if (index == 0) {
+            field()->setSelection(start, end - start);
+        }
+    }
+
+    int cursorPosition() const override { return int(field()->cursorPosition()); }
+    void setCursorPosition(int position) override { field()->setCursorPosition(position); }
+
+    QString text(int start, int end) const override {
+        const QString& whole = field()->text();
+        start = std::clamp(start, 0, int(whole.size()));
+        end = std::clamp(end, start, int(whole.size()));
+        return whole.mid(start, end - start);
+    }
+    int characterCount() const override { return int(field()->text().size()); }
+
+    QRect characterRect(int offset) const override {
+        const QRect rect = field()->characterRect(offset);
+        if (rect.isEmpty()) {
+            return {};
+        }
+        return {field()->mapToGlobal(rect.topLeft()), rect.size()};
+    }
+    int offsetAtPoint(const QPoint& point) const override {
+        const QPoint local = field()->mapFromGlobal(point);
+        if (!field()->rect().contains(local)) {
+            return -1;
+        }
+        return int(field()->positionAt(local));
+    }
+    void scrollToSubstring(int start, int end) override {
+        // As a line edit does it: the cursor goes there, and the view follows.
+        field()->setCursorPosition(end);
+        field()->setCursorPosition(start);
+    }
+    QString attributes(int offset, int* start, int* end) const override {
+        // A plain text field: no attributes anywhere.
+        *start = offset;
+        *end = offset;
+        return {};
+    }
+
+    QString textAtOffset(int offset, QAccessible::TextBoundaryType boundary, int* start,
+                         int* end) const override {
+        const QString& whole = field()->text();
+        const auto at = item_at(offset, boundary);
+        *start = at ? at->first : -1;
+        *end = at ? at->second : -1;
+        return at ? whole.mid(at->first, at->second - at->first) : QString();
+    }
+    QString textBeforeOffset(int offset, QAccessible::TextBoundaryType boundary, int* start,
+                             int* end) const override {
+        const QString& whole = field()->text();
+        const auto unit = unit_of(boundary);
+        const auto at = item_at(offset, boundary);
+        *start = -1;
+        *end = -1;
+        if (!unit || !at || at->first == 0) {
+            return {};
+        }
+        *start = int(previous_boundary(whole, at->first, *unit));
+        *end = at->first;
+        return whole.mid(*start, *end - *start);
+    }
+    QString textAfterOffset(int offset, QAccessible::TextBoundaryType boundary, int* start,
+                            int* end) const override {
+        const QString& whole = field()->text();
+        const auto unit = unit_of(boundary);
+        const auto at = item_at(offset, boundary);
+        *start = -1;
+        *end = -1;
+        if (!unit || !at || at->second >= whole.size()) {
+            return {};
+        }
+        *start = at->second;
+        *end = int(next_boundary(whole, at->second, *unit));
+        return whole.mid(*start, *end - *start);
+    }
+
+    // ---- The editing interface: the user's own edits, within the field's limit ----
+
+    void deleteText(int start, int end) override { field()->replaceRange(start, end, QString()); }
+    void insertText(int offset, const QString& text) override {
+        field()->replaceRange(offset, offset, text);
+    }
+    void replaceText(int start, int end, const QString& text) override {
+        field()->replaceRange(start, end, text);
+    }
+
+private:
+    LineField* field() const { return static_cast<LineField*>(object()); }
+
+    // The unit of text that holds offset, as [start, end); -1 stands for the text's end and -2
+    // for the cursor. At the very end there is an empty item; outside the text, none.
+    std::optional<std::pair<int, int>> item_at(int offset,
+                                               QAccessible::TextBoundaryType boundary) const {
+        const QString& whole = field()->text();
+        const int size = int(whole.size());
+        if (offset == -1) {
+            offset = size;
+        } else if (offset == -2) {
+            offset = int(field()->cursorPosition());
+        }
+        if (whole.isEmpty() || offset < 0 || offset > size) {
+            return std::nullopt;
+        }
+        const auto unit = unit_of(boundary);
+        if (!unit) {
+            return std::pair(0, size);
+        }
+        if (offset == size) {
+            return std::pair(size, size);
+        }
+        return std::pair(int(previous_boundary(whole, offset + 1, *unit)),
+                         int(next_boundary(whole, offset, *unit)));
+    }
+};
+
+QAccessibleInterface* line_field_interface(const QString& class_name, QObject* object) {
+    if (class_name == QLatin1String(LineField::staticMetaObject.className()) && object != nullptr &&
+        object->isWidgetType()) {
+        return new LineFieldAccessible(static_cast<LineField*>(object));
+    }
+    return nullptr;
+}
+
+} // namespace
+
+void install_line_field_accessibility() {
+    static std::once_flag installed;
+    std::call_once(installed, [] { QAccessible::installFactory(line_field_interface); });
+}
+
+} // namespace sealwright

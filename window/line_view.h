@@ -1,0 +1,90 @@
+// What a one-line field lays out and paints of its text: a bounded stretch around the cursor,
+// never the whole line. Laying out a line costs time and memory in proportion to its length,
+// and the toolkit lays out and paints the whole line of a field on every change, every paint
+// and every blink of the cursor; a stretch of a few thousand characters costs the same for a
+// field holding megabytes as for one holding a word. Scrolling follows the cursor as a line
+// edit's does: the view moves only when the cursor would leave it, and only as far as needed.
+#pragma once
+
+#include <QFont>
+#include <QList>
+#include <QString>
+#include <QTextLayout>
+#include <memory>
+
+class QPainter;
+class QPalette;
+
+namespace sealwright {
+
+// Text being composed by an input method, shown at the cursor but not yet part of the text.
+struct Preedit {
+    QString text;
+    QList<QTextLayout::FormatRange> formats; // positions within text
+    qsizetype cursor = 0;                    // within text
+    bool cursor_visible = true;
+};
+
+class LineView {
+public:
+    LineView();
+
+    void set_font(const QFont& font);
+    // The width of the visible line in pixels, and where a text that fits is aligned.
+    void set_geometry(int width, Qt::Alignment alignment);
+    // The text changed: the stretch is laid out again at the next follow().
+    void invalidate() noexcept { stale_ = true; }
+
+    // Lays out the stretch around cursor where needed, and scrolls so that the cursor shows.
+    void follow(const QString& text, qsizetype cursor, const Preedit& preedit);
+
+    // The x of a position of the text on the visible line (0 is its left edge). Positions
+    // outside the stretch lie beyond the line's edges.
+    [[nodiscard]] qreal x_of(qsizetype position) const;
+    // The position of the text nearest to x on the visible line.
+    [[nodiscard]] qsizetype position_at(qreal x) const;
+    // The x of the cursor on the visible line; it may sit inside the preedit text.
+    [[nodiscard]] qreal cursor_x() const;
+    [[nodiscard]] qreal ascent() const;
+    [[nodiscard]] qreal height() const;
+    // The direction of the text, from its first letter with a direction.
+    [[nodiscard]] Qt::LayoutDirection direction() const noexcept { return direction_; }
+
+    // Paints the stretch with the selection [selection_start, selection_end) highlighted, at
+    // top_left (the visible line's left edge and the top of its text), clipped to clip, and the
+    // cursor when cursor_width > 0.
+    void draw(QPainter& painter, const QPointF& top_left, const QPalette& palette,
+              qsizetype selection_start, qsizetype selection_end, const QRectF& clip,
+              int cursor_width) const;
+
+    // For tests and benchmarks: the stretch laid out, as [start, end) of the text.
+    [[nodiscard]] qsizetype stretch_start() const noexcept { return start_; }
+    [[nodiscard]] qsizetype stretch_end() const noexcept { return end_; }
+
+private:
+    void lay_out(const QString& text, qsizetype start, qsizetype end);
+    void lay_out_around_cursor(const QString& text);
+    [[nodiscard]] qsizetype to_layout(qsizetype position) const;
+    [[nodiscard]] qsizetype from_layout(qsizetype layout_position) const;
+    // x on the whole laid out line, before scrolling.
+    [[nodiscard]] qreal line_x(qsizetype position) const;
+    [[nodiscard]] qreal cursor_line_x() const;
+    [[nodiscard]] qreal natural_width() const;
+    void scroll_to_cursor(const QString& text);
+
+    QFont font_;
+    int width_ = 0;
+    Qt::Alignment alignment_ = Qt::AlignLeft;
+    std::unique_ptr<QTextLayout> layout_;
+    bool stale_ = true;
+    qsizetype start_ = 0;
+    qsizetype end_ = 0;
+    qsizetype reach_ = 0;
+    qsizetype laid_out_size_ = 0; // the text's size when the stretch was laid out
+    qsizetype cursor_ = 0;
+    Preedit preedit_;
+    Qt::LayoutDirection direction_ = Qt::LeftToRight;
+    qreal scroll_ = 0; // the line's x at the visible line's left edge
+};
+
+} // namespace sealwright

@@ -1,0 +1,191 @@
+#include "window/text_boundaries.h"
+
+#include <QTextBoundaryFinder>
+#include <algorithm>
+
+namespace sealwright {
+
+namespace {
+
+// How far the first look reaches from the position; each further look reaches four times as
+// far, so that even a word of megabytes is found in a few looks.
+constexpr qsizetype first_reach = 256;
+// How much text before the position a forward look takes in as well, for the rules that look
+// back (an emoji joined to the one before it).
+constexpr qsizetype look_back = 64;
+
+bool is_regional_indicator_at(const QString& text, qsizetype at) {
+    // U+1F1E6 to U+1F1FF, written as the surrogate pair D83C DDE6 to D83C DDFF.
+    return at + 1 < text.size() && text[at].unicode() == 0xD83C &&
+           text[at + 1].unicode() >= 0xDDE6 && text[at + 1].unicode() <= 0xDDFF;
+}
+
+// A place to start looking from at or before at: never inside a surrogate pair, and never
+// inside a run of flag letters (regional indicators), whose pairs count from the run's start.
+qsizetype look_start(const QString& text, qsizetype at) {
+    at = std::clamp<qsizetype>(at, 0, text.size());
+    if (at > 0 && at < text.size() && text[at].isLowSurrogate()) {
+        --at;
+    }
+    while (at >= 2 && is_regional_indicator_at(text, at - 2)) {
+        at -= 2;
+    }
+    return at;
+}
+
+qsizetype look_end(const QString& text, qsizetype at) {
+    at = std::clamp<qsizetype>(at, 0, text.size());
+    if (at > 0 && at < text.size() && text[at].isLowSurrogate()) {
+        ++at;
+    }
+    return at;
+}
+
+template <typename Accept>
+qsizetype find_forward(const QString& text, qsizetype position,
+                       QTextBoundaryFinder::BoundaryType type, Accept accept) {
+    const qsizetype size = text.size();
+    if (position >= size) {
+        return size;
+    }
+    for (qsizetype reach = first_reach;; reach *= 4) {
+        const qsizetype from = look_start(text, position - look_back);
+        const qsizetype to = look_end(text, position + reach);
+        QTextBoundaryFinder finder(type, text.constData() + from, to - from);
+        finder.setPosition(position - from);
+        for (qsizetype at = finder.toNextBoundary(); at != -1; at = finder.toNextBoundary()) {
+            if (from + at == to && to < size) {
+                break; // the end of the look, not of the text: look further
+            }
+            if (accept(finder.boundaryReasons())) {
+                return from + at;
+            }
+        }
+        if (to == size) {
+            return size;
+        }
+    }
+}
+
+template <typename Accept>
+qsizetype find_backward(const QString& text, qsizetype position,
+                        QTextBoundaryFinder::BoundaryType type, Accept accept) {
+    if (position <= 0) {
+        return 0;
+    }
+    position = std::min(position, text.size());
+    for (qsizetype reach = first_reach;; reach *= 4) {
+        const qsizetype from = look_start(text, position - reach);
+        const qsizetype to = look_end(text, position + look_back);
+        QTextBoundaryFinder finder(type, text.constData() + from, to - from);
+        finder.setPosition(position - from);
+        for (qsizetype at = finder.toPreviousBoundary(); at != -1;
+             at = finder.toPreviousBoundary()) {
+            if (at == 0 && from > 0) {
+                break; // the start of the look, not of the text: look further
+            }
+            if (accept(finder.boundaryReasons())) {
+                return from + at;
+            }
+        }
+        if (from == 0) {
+            return 0;
+        }
+    }
+}
+
+constexpr auto any_boundary = [](QTextBoundaryFinder::BoundaryReasons) {
+    return true;
+};
+constexpr auto word_start = [](QTextBoundaryFinder::BoundaryReasons reasons) {
+    return reasons.testFlag(QTextBoundaryFinder::StartOfItem);
+};
+
+} // namespace
+
+qsizetype next_character(const QString& text, qsizetype position) {
+    return find_forward(text, position, QTextBoundaryFinder::Grapheme, any_boundary);
+}
+
+qsizetype previous_character(const QString& text, qsizetype position) {
+    return find_backward(text, position, QTextBoundaryFinder::Grapheme, any_boundary);
+}
+
+qsizetype character_start(const QString& text, qsizetype position) {
+    if (position <= 0 || position >= text.size()) {
+        return std::clamp<qsizetype>(position, 0, text.size());
+    }
+    return find_backward(text, position + 1, QTextBoundaryFinder::Grapheme, any_boundary);
+}
+
+qsizetype nearby_character_start(const QString& text, qsizetype position) {
+    position = std::clamp<qsizetype>(position, 0, text.size());
+    if (position == 0 || position == text.size()) {
+        return position;
+    }
+    const qsizetype kept_whole = text[position].isLowSurrogate() ? position - 1 : position;
+    qsizetype from = std::max<qsizetype>(0, kept_whole - look_back);
+    if (from > 0 && text[from].isLowSurrogate()) {
+        --from;
+    }
+    const qsizetype to = look_end(text, kept_whole + 1);
+    QTextBoundaryFinder finder(QTextBoundaryFinder::Grapheme, text.constData() + from, to - from);
+    finder.setPosition(kept_whole + 1 - from);
+    const qsizetype at = finder.toPreviousBoundary();
+    if (at <= 0 && from > 0) {
+        return kept_whole; // no boundary that near: cutting between code points will do
+    }
+    return from + std::max<qsizetype>(at, 0);
+}
+
+qsizetype next_word_start(const QString& text, qsizetype position) {
+    return find_forward(text, position, QTextBoundaryFinder::Word, word_start);
+}
+
+qsizetype previous_word_start(const QString& text, qsizetype position) {
+    return find_backward(text, position, QTextBoundaryFinder::Word, word_start);
+}
+
+std::pair<qsizetype, qsizetype> word_around(const QString& text, qsizetype position) {
+    if (text.isEmpty()) {
+        return {0, 0};
+    }
+    position = std::clamp<qsizetype>(position, 0, text.size() - 1);
+    return {find_backward(text, position + 1, QTextBoundaryFinder::Word, any_boundary),
+            find_forward(text, position, QTextBoundaryFinder::Word, any_boundary)};
+}
+
+namespace {
+
+QTextBoundaryFinder::BoundaryType finder_type(TextUnit unit) {
+    switch (unit) {
+    case TextUnit::character:
+        return QTextBoundaryFinder::Grapheme;
+    case TextUnit::word:
+        return QTextBoundaryFinder::Word;
+    case TextUnit::sentence:
+        return QTextBoundaryFinder::Sentence;
+    }
+    return QTextBoundaryFinder::Grapheme;
+}
+
+} // namespace
+
+qsizetype next_boundary(const QString& text, qsizetype position, TextUnit unit) {
+    return find_forward(text, std::max<qsizetype>(position, 0), finder_type(unit), any_boundary);
+}
+
+qsizetype previous_boundary(const QString& text, qsizetype position, TextUnit unit) {
+    return find_backward(text, position, finder_type(unit), any_boundary);
+}
+
+qsizetype previous_code_point(const QString& text, qsizetype position) {
+    position = std::min(position, text.size());
+    if (position >= 2 && text[position - 1].isLowSurrogate() &&
+        text[position - 2].isHighSurrogate()) {
+        return position - 2;
+    }
+    return std::max<qsizetype>(0, position - 1);
+}
+
+} // namespace sealwright
