@@ -25,6 +25,29 @@ Please try that again.</source>
     </message>
 </context>
 <context>
+    <name>FieldLimit</name>
+    <message>
+        <source>That is too long for this field: with it, the field would hold %L1 characters, and a field holds at most %L2 characters (about %3 MB of plain text).
+Nothing was added; the field keeps what it had.</source>
+        <translation>هذا أطول مما يتسع له هذا الحقل: سيحوي الحقل معه %L1 حرفًا، والحقل يتسع لـ %L2 حرفًا على الأكثر (نحو %3 ميغابايت من النص العادي).
+لم يُضف شيء؛ يحتفظ الحقل بما كان فيه.</translation>
+    </message>
+    <message>
+        <source>The token of this text would be %L1 characters long, and a field holds at most %L2 characters (about %3 MB of plain text).
+Encrypt a shorter text. Nothing was changed.</source>
+        <translation>سيكون طول الرمز المميز لهذا النص %L1 حرفًا، والحقل يتسع لـ %L2 حرفًا على الأكثر (نحو %3 ميغابايت من النص العادي).
+شفّر نصًا أقصر. لم يتغير شيء.</translation>
+    </message>
+    <message>
+        <source>Too Long</source>
+        <translation>طويل جدًا</translation>
+    </message>
+    <message>
+        <source>Token Too Long</source>
+        <translation>الرمز المميز طويل جدًا</translation>
+    </message>
+</context>
+<context>
     <name>KeygenAbout</name>
     <message>
         <source>Your secret key file (crypter.key)
@@ -342,6 +365,37 @@ The current KEY does not match..</source>
 It was made by another program and can&apos;t be shown here.</source>
         <translation>الرمز المميز صالح، لكن محتواه ليس نصًا (ليس UTF-8).
 أنشأه برنامج آخر ولا يمكن عرضه هنا.</translation>
+    </message>
+</context>
+<context>
+    <name>sealwright::LineField</name>
+    <message>
+        <source>&amp;Undo</source>
+        <translation>ت&amp;راجع</translation>
+    </message>
+    <message>
+        <source>&amp;Redo</source>
+        <translation>إ&amp;عادة</translation>
+    </message>
+    <message>
+        <source>Cu&amp;t</source>
+        <translation>&amp;قص</translation>
+    </message>
+    <message>
+        <source>&amp;Copy</source>
+        <translation>&amp;نسخ</translation>
+    </message>
+    <message>
+        <source>&amp;Paste</source>
+        <translation>&amp;لصق</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>حذف</translation>
+    </message>
+    <message>
+        <source>Select All</source>
+        <translation>تحديد الكل</translation>
     </message>
 </context>
 </TS>

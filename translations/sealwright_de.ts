@@ -25,6 +25,29 @@ Bitte versuchen Sie es erneut.</translation>
     </message>
 </context>
 <context>
+    <name>FieldLimit</name>
+    <message>
+        <source>That is too long for this field: with it, the field would hold %L1 characters, and a field holds at most %L2 characters (about %3 MB of plain text).
+Nothing was added; the field keeps what it had.</source>
+        <translation>Das ist zu lang für dieses Feld: Damit enthielte das Feld %L1 Zeichen, ein Feld fasst aber höchstens %L2 Zeichen (etwa %3 MB reinen Text).
+Es wurde nichts eingefügt; das Feld behält seinen Inhalt.</translation>
+    </message>
+    <message>
+        <source>The token of this text would be %L1 characters long, and a field holds at most %L2 characters (about %3 MB of plain text).
+Encrypt a shorter text. Nothing was changed.</source>
+        <translation>Das Token dieses Textes wäre %L1 Zeichen lang, ein Feld fasst aber höchstens %L2 Zeichen (etwa %3 MB reinen Text).
+Verschlüsseln Sie einen kürzeren Text. Es wurde nichts geändert.</translation>
+    </message>
+    <message>
+        <source>Too Long</source>
+        <translation>Zu lang</translation>
+    </message>
+    <message>
+        <source>Token Too Long</source>
+        <translation>Token zu lang</translation>
+    </message>
+</context>
+<context>
     <name>KeygenAbout</name>
     <message>
         <source>Your secret key file (crypter.key)
@@ -342,6 +365,37 @@ Der aktuelle Schlüssel passt nicht.</translation>
 It was made by another program and can&apos;t be shown here.</source>
         <translation>Das Token ist gültig, aber sein Inhalt ist kein Text (kein UTF-8).
 Es wurde von einem anderen Programm erzeugt und kann hier nicht angezeigt werden.</translation>
+    </message>
+</context>
+<context>
+    <name>sealwright::LineField</name>
+    <message>
+        <source>&amp;Undo</source>
+        <translation>&amp;Rückgängig</translation>
+    </message>
+    <message>
+        <source>&amp;Redo</source>
+        <translation>Wieder&amp;herstellen</translation>
+    </message>
+    <message>
+        <source>Cu&amp;t</source>
+        <translation>&amp;Ausschneiden</translation>
+    </message>
+    <message>
+        <source>&amp;Copy</source>
+        <translation>&amp;Kopieren</translation>
+    </message>
+    <message>
+        <source>&amp;Paste</source>
+        <translation>Einf&amp;ügen</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Löschen</translation>
+    </message>
+    <message>
+        <source>Select All</source>
+        <translation>Alles auswählen</translation>
     </message>
 </context>
 </TS>

@@ -25,6 +25,29 @@ Vuelva a intentarlo.</translation>
     </message>
 </context>
 <context>
+    <name>FieldLimit</name>
+    <message>
+        <source>That is too long for this field: with it, the field would hold %L1 characters, and a field holds at most %L2 characters (about %3 MB of plain text).
+Nothing was added; the field keeps what it had.</source>
+        <translation>Es demasiado largo para este campo: con ello, el campo tendría %L1 caracteres, y un campo admite como máximo %L2 caracteres (unos %3 MB de texto sin formato).
+No se ha añadido nada; el campo conserva lo que tenía.</translation>
+    </message>
+    <message>
+        <source>The token of this text would be %L1 characters long, and a field holds at most %L2 characters (about %3 MB of plain text).
+Encrypt a shorter text. Nothing was changed.</source>
+        <translation>El token de este texto tendría %L1 caracteres, y un campo admite como máximo %L2 caracteres (unos %3 MB de texto sin formato).
+Cifre un texto más corto. No se ha cambiado nada.</translation>
+    </message>
+    <message>
+        <source>Too Long</source>
+        <translation>Demasiado largo</translation>
+    </message>
+    <message>
+        <source>Token Too Long</source>
+        <translation>Token demasiado largo</translation>
+    </message>
+</context>
+<context>
     <name>KeygenAbout</name>
     <message>
         <source>Your secret key file (crypter.key)
@@ -342,6 +365,37 @@ La clave actual no coincide.</translation>
 It was made by another program and can&apos;t be shown here.</source>
         <translation>El token es válido, pero su contenido no es texto (no es UTF-8).
 Lo ha creado otro programa y no se puede mostrar aquí.</translation>
+    </message>
+</context>
+<context>
+    <name>sealwright::LineField</name>
+    <message>
+        <source>&amp;Undo</source>
+        <translation>&amp;Deshacer</translation>
+    </message>
+    <message>
+        <source>&amp;Redo</source>
+        <translation>&amp;Rehacer</translation>
+    </message>
+    <message>
+        <source>Cu&amp;t</source>
+        <translation>Cor&amp;tar</translation>
+    </message>
+    <message>
+        <source>&amp;Copy</source>
+        <translation>&amp;Copiar</translation>
+    </message>
+    <message>
+        <source>&amp;Paste</source>
+        <translation>&amp;Pegar</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Eliminar</translation>
+    </message>
+    <message>
+        <source>Select All</source>
+        <translation>Seleccionar todo</translation>
     </message>
 </context>
 </TS>

@@ -25,6 +25,29 @@ Veuillez réessayer.</translation>
     </message>
 </context>
 <context>
+    <name>FieldLimit</name>
+    <message>
+        <source>That is too long for this field: with it, the field would hold %L1 characters, and a field holds at most %L2 characters (about %3 MB of plain text).
+Nothing was added; the field keeps what it had.</source>
+        <translation>C’est trop long pour ce champ : le champ contiendrait alors %L1 caractères, alors qu’un champ en contient au plus %L2 (environ %3 Mo de texte brut).
+Rien n’a été ajouté ; le champ garde son contenu.</translation>
+    </message>
+    <message>
+        <source>The token of this text would be %L1 characters long, and a field holds at most %L2 characters (about %3 MB of plain text).
+Encrypt a shorter text. Nothing was changed.</source>
+        <translation>Le jeton de ce texte ferait %L1 caractères, alors qu’un champ en contient au plus %L2 (environ %3 Mo de texte brut).
+Chiffrez un texte plus court. Rien n’a été modifié.</translation>
+    </message>
+    <message>
+        <source>Too Long</source>
+        <translation>Trop long</translation>
+    </message>
+    <message>
+        <source>Token Too Long</source>
+        <translation>Jeton trop long</translation>
+    </message>
+</context>
+<context>
     <name>KeygenAbout</name>
     <message>
         <source>Your secret key file (crypter.key)
@@ -113,7 +136,7 @@ Langage de programmation&#xa0;:
         <source>Can&apos;t save the key file crypter.key in this folder!
 Your old key file, if any, is unchanged.
 The folder isn&apos;t writable for you, or it is on a read-only disk. Start the program in a folder of your own, then try that again.</source>
-        <translation>Impossible d’enregistrer le fichier de clé crypter.key dans ce dossier !
+        <translation>Impossible d’enregistrer le fichier de clé crypter.key dans ce dossier&#xa0;!
 Votre ancien fichier de clé, s’il existe, n’a pas été modifié.
 Vous ne pouvez pas écrire dans ce dossier, ou il se trouve sur un disque en lecture seule. Lancez le programme dans un dossier qui vous appartient, puis réessayez.</translation>
     </message>
@@ -121,7 +144,7 @@ Vous ne pouvez pas écrire dans ce dossier, ou il se trouve sur un disque en lec
         <source>Can&apos;t replace the key file crypter.key: you may not write it!
 Your old key file is unchanged.
 It is read-only, or it belongs to someone else. Make it writable for you, then try that again.</source>
-        <translation>Impossible de remplacer le fichier de clé crypter.key : vous n’avez pas le droit de le modifier !
+        <translation>Impossible de remplacer le fichier de clé crypter.key&#xa0;: vous n’avez pas le droit de le modifier&#xa0;!
 Votre ancien fichier de clé n’a pas été modifié.
 Il est en lecture seule, ou il appartient à quelqu’un d’autre. Rendez-le modifiable pour vous, puis réessayez.</translation>
     </message>
@@ -129,7 +152,7 @@ Il est en lecture seule, ou il appartient à quelqu’un d’autre. Rendez-le mo
         <source>Can&apos;t save the key file: crypter.key in this folder is not a file!
 What is there (a folder, a device or the like) is left as it is.
 Move it out of the way, then try that again.</source>
-        <translation>Impossible d’enregistrer le fichier de clé : crypter.key n’est pas un fichier dans ce dossier !
+        <translation>Impossible d’enregistrer le fichier de clé&#xa0;: crypter.key n’est pas un fichier dans ce dossier&#xa0;!
 Ce qui s’y trouve (un dossier, un périphérique ou autre) est laissé tel quel.
 Déplacez-le, puis réessayez.</translation>
     </message>
@@ -137,7 +160,7 @@ Déplacez-le, puis réessayez.</translation>
         <source>Can&apos;t replace the key file crypter.key where it stands: it is mounted there from another place!
 Your old key file is unchanged.
 Generate the key in the folder the file comes from, then try that again.</source>
-        <translation>Impossible de remplacer le fichier de clé crypter.key à son emplacement : il y est monté depuis un autre endroit !
+        <translation>Impossible de remplacer le fichier de clé crypter.key à son emplacement&#xa0;: il y est monté depuis un autre endroit&#xa0;!
 Votre ancien fichier de clé n’a pas été modifié.
 Générez la clé dans le dossier d’où vient le fichier, puis réessayez.</translation>
     </message>
@@ -145,7 +168,7 @@ Générez la clé dans le dossier d’où vient le fichier, puis réessayez.</tr
         <source>Can&apos;t replace the key file crypter.key: it belongs to another user or group, and the new one can&apos;t be given to them!
 Your old key file is unchanged.
 Generate the key as the user who owns the file, then try that again.</source>
-        <translation>Impossible de remplacer le fichier de clé crypter.key : il appartient à un autre utilisateur ou groupe, et le nouveau fichier ne peut pas leur être attribué !
+        <translation>Impossible de remplacer le fichier de clé crypter.key&#xa0;: il appartient à un autre utilisateur ou groupe, et le nouveau fichier ne peut pas leur être attribué&#xa0;!
 Votre ancien fichier de clé n’a pas été modifié.
 Générez la clé en tant que l’utilisateur propriétaire du fichier, puis réessayez.</translation>
     </message>
@@ -153,7 +176,7 @@ Générez la clé en tant que l’utilisateur propriétaire du fichier, puis ré
         <source>Can&apos;t write the new key to the disk!
 Your old key file, if any, is unchanged.
 The disk may be full, or a limit on file sizes was reached. Free some space, then try that again.</source>
-        <translation>Impossible d’écrire la nouvelle clé sur le disque !
+        <translation>Impossible d’écrire la nouvelle clé sur le disque&#xa0;!
 Votre ancien fichier de clé, s’il existe, n’a pas été modifié.
 Le disque est peut-être plein, ou une limite de taille de fichier a été atteinte. Libérez de l’espace, puis réessayez.</translation>
     </message>
@@ -342,6 +365,37 @@ La clé actuelle ne correspond pas.</translation>
 It was made by another program and can&apos;t be shown here.</source>
         <translation>Le jeton est valide, mais son contenu n’est pas du texte (ce n’est pas de l’UTF-8).
 Il a été créé par un autre programme et ne peut pas être affiché ici.</translation>
+    </message>
+</context>
+<context>
+    <name>sealwright::LineField</name>
+    <message>
+        <source>&amp;Undo</source>
+        <translation>&amp;Annuler</translation>
+    </message>
+    <message>
+        <source>&amp;Redo</source>
+        <translation>&amp;Rétablir</translation>
+    </message>
+    <message>
+        <source>Cu&amp;t</source>
+        <translation>Co&amp;uper</translation>
+    </message>
+    <message>
+        <source>&amp;Copy</source>
+        <translation>&amp;Copier</translation>
+    </message>
+    <message>
+        <source>&amp;Paste</source>
+        <translation>Co&amp;ller</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Supprimer</translation>
+    </message>
+    <message>
+        <source>Select All</source>
+        <translation>Tout sélectionner</translation>
     </message>
 </context>
 </TS>

@@ -25,6 +25,29 @@ Riprova.</translation>
     </message>
 </context>
 <context>
+    <name>FieldLimit</name>
+    <message>
+        <source>That is too long for this field: with it, the field would hold %L1 characters, and a field holds at most %L2 characters (about %3 MB of plain text).
+Nothing was added; the field keeps what it had.</source>
+        <translation>È troppo lungo per questo campo: con esso il campo conterrebbe %L1 caratteri, mentre un campo ne contiene al massimo %L2 (circa %3 MB di testo semplice).
+Non è stato aggiunto nulla; il campo mantiene ciò che aveva.</translation>
+    </message>
+    <message>
+        <source>The token of this text would be %L1 characters long, and a field holds at most %L2 characters (about %3 MB of plain text).
+Encrypt a shorter text. Nothing was changed.</source>
+        <translation>Il token di questo testo sarebbe lungo %L1 caratteri, mentre un campo ne contiene al massimo %L2 (circa %3 MB di testo semplice).
+Cifra un testo più breve. Non è stato modificato nulla.</translation>
+    </message>
+    <message>
+        <source>Too Long</source>
+        <translation>Troppo lungo</translation>
+    </message>
+    <message>
+        <source>Token Too Long</source>
+        <translation>Token troppo lungo</translation>
+    </message>
+</context>
+<context>
     <name>KeygenAbout</name>
     <message>
         <source>Your secret key file (crypter.key)
@@ -342,6 +365,37 @@ La chiave attuale non corrisponde.</translation>
 It was made by another program and can&apos;t be shown here.</source>
         <translation>Il token è valido, ma il contenuto non è testo (non è UTF-8).
 È stato creato da un altro programma e non può essere mostrato qui.</translation>
+    </message>
+</context>
+<context>
+    <name>sealwright::LineField</name>
+    <message>
+        <source>&amp;Undo</source>
+        <translation>&amp;Annulla</translation>
+    </message>
+    <message>
+        <source>&amp;Redo</source>
+        <translation>&amp;Ripeti</translation>
+    </message>
+    <message>
+        <source>Cu&amp;t</source>
+        <translation>&amp;Taglia</translation>
+    </message>
+    <message>
+        <source>&amp;Copy</source>
+        <translation>&amp;Copia</translation>
+    </message>
+    <message>
+        <source>&amp;Paste</source>
+        <translation>&amp;Incolla</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Elimina</translation>
+    </message>
+    <message>
+        <source>Select All</source>
+        <translation>Seleziona tutto</translation>
     </message>
 </context>
 </TS>

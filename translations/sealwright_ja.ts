@@ -25,6 +25,29 @@ Please try that again.</source>
     </message>
 </context>
 <context>
+    <name>FieldLimit</name>
+    <message>
+        <source>That is too long for this field: with it, the field would hold %L1 characters, and a field holds at most %L2 characters (about %3 MB of plain text).
+Nothing was added; the field keeps what it had.</source>
+        <translation>このフィールドには長すぎます。追加するとフィールドは %L1 文字になりますが、フィールドに入るのは最大 %L2 文字（プレーンテキストで約 %3 MB）です。
+何も追加されていません。フィールドの内容はそのままです。</translation>
+    </message>
+    <message>
+        <source>The token of this text would be %L1 characters long, and a field holds at most %L2 characters (about %3 MB of plain text).
+Encrypt a shorter text. Nothing was changed.</source>
+        <translation>このテキストのトークンは %L1 文字になりますが、フィールドに入るのは最大 %L2 文字（プレーンテキストで約 %3 MB）です。
+もっと短いテキストを暗号化してください。何も変更されていません。</translation>
+    </message>
+    <message>
+        <source>Too Long</source>
+        <translation>長すぎます</translation>
+    </message>
+    <message>
+        <source>Token Too Long</source>
+        <translation>トークンが長すぎます</translation>
+    </message>
+</context>
+<context>
     <name>KeygenAbout</name>
     <message>
         <source>Your secret key file (crypter.key)
@@ -342,6 +365,37 @@ crypter.key に保存された秘密鍵で入力を復号できません
 It was made by another program and can&apos;t be shown here.</source>
         <translation>トークンは有効ですが、中身はテキストではありません (UTF-8 ではありません)。
 別のプログラムで作成されたため、ここには表示できません。</translation>
+    </message>
+</context>
+<context>
+    <name>sealwright::LineField</name>
+    <message>
+        <source>&amp;Undo</source>
+        <translation>元に戻す(&amp;U)</translation>
+    </message>
+    <message>
+        <source>&amp;Redo</source>
+        <translation>やり直し(&amp;R)</translation>
+    </message>
+    <message>
+        <source>Cu&amp;t</source>
+        <translation>切り取り(&amp;T)</translation>
+    </message>
+    <message>
+        <source>&amp;Copy</source>
+        <translation>コピー(&amp;C)</translation>
+    </message>
+    <message>
+        <source>&amp;Paste</source>
+        <translation>貼り付け(&amp;P)</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>削除</translation>
+    </message>
+    <message>
+        <source>Select All</source>
+        <translation>すべて選択</translation>
     </message>
 </context>
 </TS>

@@ -25,6 +25,29 @@ Spróbuj ponownie.</translation>
     </message>
 </context>
 <context>
+    <name>FieldLimit</name>
+    <message>
+        <source>That is too long for this field: with it, the field would hold %L1 characters, and a field holds at most %L2 characters (about %3 MB of plain text).
+Nothing was added; the field keeps what it had.</source>
+        <translation>To za długie dla tego pola: pole zawierałoby wtedy %L1 znaków, a pole mieści najwyżej %L2 znaków (około %3 MB zwykłego tekstu).
+Nic nie dodano; pole zachowuje dotychczasową zawartość.</translation>
+    </message>
+    <message>
+        <source>The token of this text would be %L1 characters long, and a field holds at most %L2 characters (about %3 MB of plain text).
+Encrypt a shorter text. Nothing was changed.</source>
+        <translation>Token tego tekstu miałby %L1 znaków, a pole mieści najwyżej %L2 znaków (około %3 MB zwykłego tekstu).
+Zaszyfruj krótszy tekst. Nic nie zostało zmienione.</translation>
+    </message>
+    <message>
+        <source>Too Long</source>
+        <translation>Za długie</translation>
+    </message>
+    <message>
+        <source>Token Too Long</source>
+        <translation>Token za długi</translation>
+    </message>
+</context>
+<context>
     <name>KeygenAbout</name>
     <message>
         <source>Your secret key file (crypter.key)
@@ -342,6 +365,37 @@ Bieżący klucz nie pasuje.</translation>
 It was made by another program and can&apos;t be shown here.</source>
         <translation>Token jest prawidłowy, ale jego zawartość nie jest tekstem (nie jest w UTF-8).
 Został utworzony przez inny program i nie może być tu wyświetlony.</translation>
+    </message>
+</context>
+<context>
+    <name>sealwright::LineField</name>
+    <message>
+        <source>&amp;Undo</source>
+        <translation>&amp;Cofnij</translation>
+    </message>
+    <message>
+        <source>&amp;Redo</source>
+        <translation>&amp;Ponów</translation>
+    </message>
+    <message>
+        <source>Cu&amp;t</source>
+        <translation>&amp;Wytnij</translation>
+    </message>
+    <message>
+        <source>&amp;Copy</source>
+        <translation>&amp;Kopiuj</translation>
+    </message>
+    <message>
+        <source>&amp;Paste</source>
+        <translation>Wk&amp;lej</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Usuń</translation>
+    </message>
+    <message>
+        <source>Select All</source>
+        <translation>Zaznacz wszystko</translation>
     </message>
 </context>
 </TS>

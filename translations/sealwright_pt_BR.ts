@@ -25,6 +25,29 @@ Tente novamente.</translation>
     </message>
 </context>
 <context>
+    <name>FieldLimit</name>
+    <message>
+        <source>That is too long for this field: with it, the field would hold %L1 characters, and a field holds at most %L2 characters (about %3 MB of plain text).
+Nothing was added; the field keeps what it had.</source>
+        <translation>Isso é longo demais para este campo: com isso, o campo teria %L1 caracteres, e um campo comporta no máximo %L2 caracteres (cerca de %3 MB de texto simples).
+Nada foi adicionado; o campo mantém o que tinha.</translation>
+    </message>
+    <message>
+        <source>The token of this text would be %L1 characters long, and a field holds at most %L2 characters (about %3 MB of plain text).
+Encrypt a shorter text. Nothing was changed.</source>
+        <translation>O token deste texto teria %L1 caracteres, e um campo comporta no máximo %L2 caracteres (cerca de %3 MB de texto simples).
+Criptografe um texto mais curto. Nada foi alterado.</translation>
+    </message>
+    <message>
+        <source>Too Long</source>
+        <translation>Longo demais</translation>
+    </message>
+    <message>
+        <source>Token Too Long</source>
+        <translation>Token longo demais</translation>
+    </message>
+</context>
+<context>
     <name>KeygenAbout</name>
     <message>
         <source>Your secret key file (crypter.key)
@@ -342,6 +365,37 @@ A chave atual não corresponde.</translation>
 It was made by another program and can&apos;t be shown here.</source>
         <translation>O token é válido, mas o conteúdo não é texto (não é UTF-8).
 Ele foi criado por outro programa e não pode ser exibido aqui.</translation>
+    </message>
+</context>
+<context>
+    <name>sealwright::LineField</name>
+    <message>
+        <source>&amp;Undo</source>
+        <translation>&amp;Desfazer</translation>
+    </message>
+    <message>
+        <source>&amp;Redo</source>
+        <translation>&amp;Refazer</translation>
+    </message>
+    <message>
+        <source>Cu&amp;t</source>
+        <translation>Recor&amp;tar</translation>
+    </message>
+    <message>
+        <source>&amp;Copy</source>
+        <translation>&amp;Copiar</translation>
+    </message>
+    <message>
+        <source>&amp;Paste</source>
+        <translation>Co&amp;lar</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Excluir</translation>
+    </message>
+    <message>
+        <source>Select All</source>
+        <translation>Selecionar tudo</translation>
     </message>
 </context>
 </TS>

@@ -25,6 +25,29 @@ Please try that again.</source>
     </message>
 </context>
 <context>
+    <name>FieldLimit</name>
+    <message>
+        <source>That is too long for this field: with it, the field would hold %L1 characters, and a field holds at most %L2 characters (about %3 MB of plain text).
+Nothing was added; the field keeps what it had.</source>
+        <translation>Это слишком длинно для этого поля: тогда в поле было бы %L1 символов, а поле вмещает не более %L2 символов (около %3 МБ простого текста).
+Ничего не добавлено; в поле осталось то, что было.</translation>
+    </message>
+    <message>
+        <source>The token of this text would be %L1 characters long, and a field holds at most %L2 characters (about %3 MB of plain text).
+Encrypt a shorter text. Nothing was changed.</source>
+        <translation>Токен этого текста имел бы длину %L1 символов, а поле вмещает не более %L2 символов (около %3 МБ простого текста).
+Зашифруйте более короткий текст. Ничего не изменено.</translation>
+    </message>
+    <message>
+        <source>Too Long</source>
+        <translation>Слишком длинно</translation>
+    </message>
+    <message>
+        <source>Token Too Long</source>
+        <translation>Слишком длинный токен</translation>
+    </message>
+</context>
+<context>
     <name>KeygenAbout</name>
     <message>
         <source>Your secret key file (crypter.key)
@@ -342,6 +365,37 @@ The current KEY does not match..</source>
 It was made by another program and can&apos;t be shown here.</source>
         <translation>Токен действителен, но его содержимое — не текст (не UTF-8).
 Он создан другой программой и не может быть показан здесь.</translation>
+    </message>
+</context>
+<context>
+    <name>sealwright::LineField</name>
+    <message>
+        <source>&amp;Undo</source>
+        <translation>&amp;Отменить</translation>
+    </message>
+    <message>
+        <source>&amp;Redo</source>
+        <translation>&amp;Повторить</translation>
+    </message>
+    <message>
+        <source>Cu&amp;t</source>
+        <translation>&amp;Вырезать</translation>
+    </message>
+    <message>
+        <source>&amp;Copy</source>
+        <translation>&amp;Копировать</translation>
+    </message>
+    <message>
+        <source>&amp;Paste</source>
+        <translation>В&amp;ставить</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Удалить</translation>
+    </message>
+    <message>
+        <source>Select All</source>
+        <translation>Выделить всё</translation>
     </message>
 </context>
 </TS>

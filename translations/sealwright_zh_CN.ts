@@ -25,6 +25,29 @@ Please try that again.</source>
     </message>
 </context>
 <context>
+    <name>FieldLimit</name>
+    <message>
+        <source>That is too long for this field: with it, the field would hold %L1 characters, and a field holds at most %L2 characters (about %3 MB of plain text).
+Nothing was added; the field keeps what it had.</source>
+        <translation>内容太长，此字段无法容纳：加入后字段将有 %L1 个字符，而一个字段最多容纳 %L2 个字符（约 %3 MB 纯文本）。
+未添加任何内容；字段保留原有内容。</translation>
+    </message>
+    <message>
+        <source>The token of this text would be %L1 characters long, and a field holds at most %L2 characters (about %3 MB of plain text).
+Encrypt a shorter text. Nothing was changed.</source>
+        <translation>此文本的令牌将长达 %L1 个字符，而一个字段最多容纳 %L2 个字符（约 %3 MB 纯文本）。
+请加密较短的文本。未做任何更改。</translation>
+    </message>
+    <message>
+        <source>Too Long</source>
+        <translation>内容太长</translation>
+    </message>
+    <message>
+        <source>Token Too Long</source>
+        <translation>令牌太长</translation>
+    </message>
+</context>
+<context>
     <name>KeygenAbout</name>
     <message>
         <source>Your secret key file (crypter.key)
@@ -342,6 +365,37 @@ The current KEY does not match..</source>
 It was made by another program and can&apos;t be shown here.</source>
         <translation>该令牌有效，但其内容不是文本（不是 UTF-8）。
 它由其他程序生成，无法在此显示。</translation>
+    </message>
+</context>
+<context>
+    <name>sealwright::LineField</name>
+    <message>
+        <source>&amp;Undo</source>
+        <translation>撤销(&amp;U)</translation>
+    </message>
+    <message>
+        <source>&amp;Redo</source>
+        <translation>重做(&amp;R)</translation>
+    </message>
+    <message>
+        <source>Cu&amp;t</source>
+        <translation>剪切(&amp;T)</translation>
+    </message>
+    <message>
+        <source>&amp;Copy</source>
+        <translation>复制(&amp;C)</translation>
+    </message>
+    <message>
+        <source>&amp;Paste</source>
+        <translation>粘贴(&amp;P)</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>删除</translation>
+    </message>
+    <message>
+        <source>Select All</source>
+        <translation>全选</translation>
     </message>
 </context>
 </TS>
