@@ -53,36 +53,36 @@ QString not_saved_message(KeyFileWriteFailure failure) {
     switch (failure) {
     case KeyFileWriteFailure::folder_not_writable:
         return KeygenAbout::tr("Can't save the key file crypter.key in this folder!\n"
-                                 "Your old key file, if any, is unchanged.\n"
-                                 "The folder isn't writable for you, or it is on a read-only "
-                                 "disk. Start the program in a folder of your own, then try "
-                                 "that again.");
+                               "Your old key file, if any, is unchanged.\n"
+                               "The folder isn't writable for you, or it is on a read-only "
+                               "disk. Start the program in a folder of your own, then try "
+                               "that again.");
     case KeyFileWriteFailure::file_not_writable:
         return KeygenAbout::tr("Can't replace the key file crypter.key: you may not write "
-                                 "it!\nYour old key file is unchanged.\n"
-                                 "It is read-only, or it belongs to someone else. Make it "
-                                 "writable for you, then try that again.");
+                               "it!\nYour old key file is unchanged.\n"
+                               "It is read-only, or it belongs to someone else. Make it "
+                               "writable for you, then try that again.");
     case KeyFileWriteFailure::not_a_file:
         return KeygenAbout::tr("Can't save the key file: crypter.key in this folder is not "
-                                 "a file!\nWhat is there (a folder, a device or the like) is "
-                                 "left as it is.\nMove it out of the way, then try that again.");
+                               "a file!\nWhat is there (a folder, a device or the like) is "
+                               "left as it is.\nMove it out of the way, then try that again.");
     case KeyFileWriteFailure::not_replaceable:
         return KeygenAbout::tr("Can't replace the key file crypter.key where it stands: it "
-                                 "is mounted there from another place!\nYour old key file is "
-                                 "unchanged.\nGenerate the key in the folder the file comes "
-                                 "from, then try that again.");
+                               "is mounted there from another place!\nYour old key file is "
+                               "unchanged.\nGenerate the key in the folder the file comes "
+                               "from, then try that again.");
     case KeyFileWriteFailure::owner_not_kept:
         return KeygenAbout::tr("Can't replace the key file crypter.key: it belongs to "
-                                 "another user or group, and the new one can't be given to "
-                                 "them!\nYour old key file is unchanged.\nGenerate the key "
-                                 "as the user who owns the file, then try that again.");
+                               "another user or group, and the new one can't be given to "
+                               "them!\nYour old key file is unchanged.\nGenerate the key "
+                               "as the user who owns the file, then try that again.");
     case KeyFileWriteFailure::not_written:
         break;
     }
     return KeygenAbout::tr("Can't write the new key to the disk!\n"
-                             "Your old key file, if any, is unchanged.\n"
-                             "The disk may be full, or a limit on file sizes was reached. Free "
-                             "some space, then try that again.");
+                           "Your old key file, if any, is unchanged.\n"
+                           "The disk may be full, or a limit on file sizes was reached. Free "
+                           "some space, then try that again.");
 }
 
 } // namespace

@@ -277,8 +277,10 @@ void KeyFileFaultsTest::not_saved_messages() {
     const QStringList names_before = names_here();
     const struct stat key_before = stat_of(key_file);
 
-    const ChildRun run = run_in_child(
-        prepare, [&] { generate_key(QStringLiteral("new word")); }, *dialogs_);
+    const auto generate = [&] {
+        generate_key(QStringLiteral("new word"));
+    };
+    const ChildRun run = run_in_child(prepare, generate, *dialogs_);
     QVERIFY(QFile::setPermissions(work_dir_->path(),
                                   QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
     if (!run.skipped.isEmpty()) {

@@ -114,7 +114,7 @@ QStringList window_texts(const sealwright::MainWindow& window) {
     for (const QPushButton* button : window.findChildren<QPushButton*>()) {
         texts.append(button->text());
     }
-    for (const QLineEdit* field : window.findChildren<QLineEdit*>()) {
+    for (const sealwright::LineField* field : window.findChildren<sealwright::LineField*>()) {
         texts.append(field->accessibleName());
     }
     return texts;
