@@ -13,6 +13,7 @@
 //
 // Usage: long_line_bench [--runs N]            every case; a table on stdout
 //        long_line_bench --case BYTES ACTION   one case (encrypt or decrypt); one line
+#include "bench/case_output.h"
 #include "core/fernet.h"
 #include "core/key_file.h"
 #include "window/dialogs.h"
@@ -336,19 +337,11 @@ int run_all(int runs_option) {
             const int runs = runs_option > 0 ? runs_option : (size >= 7'000'000 ? 1 : 3);
             const std::string command = "'" + self + "' --case " + std::to_string(size) + " " +
                                         action + " --runs " + std::to_string(runs);
-            std::unique_ptr<FILE, int (*)(FILE*)> pipe(popen(command.c_str(), "r"), pclose);
-            if (!pipe) {
-                fail("cannot start " + command);
-            }
-            std::string line;
-            std::array<char, 512> buffer{};
-            while (std::fgets(buffer.data(), int(buffer.size()), pipe.get()) != nullptr) {
-                line += buffer.data();
-            }
-            if (pclose(pipe.release()) != 0 || line.empty()) {
+            const std::optional<std::string> output = case_output(command);
+            if (!output || output->empty()) {
                 fail("the case failed: " + command);
             }
-            line = " " + line;
+            const std::string line = " " + *output;
             std::printf("%-6s %-7s %4d | %9.2f %9.1f | %9.1f %9.1f | %9.1f %9.1f %9.1f %9.1f\n",
                         size_name(size).c_str(), action, runs, field_of(line, "codec_ms"),
                         field_of(line, "codec_peak_mib"), field_of(line, "paste_ms"),

@@ -24,6 +24,7 @@
 //
 // Usage: long_paste_bench [--limit-s S]     every case; a table on stdout
 //        long_paste_bench --case NAME        one case; one line of key=value
+#include "bench/case_output.h"
 #include "core/fernet.h"
 #include "core/key_file.h"
 #include "window/dialogs.h"
@@ -578,19 +579,11 @@ int run_all(int limit_s) {
     for (const PasteCase& paste_case : paste_cases) {
         const std::string command =
             "'" + self + "' --case " + paste_case.name + " --limit-s " + std::to_string(limit_s);
-        std::unique_ptr<FILE, int (*)(FILE*)> pipe(popen(command.c_str(), "r"), pclose);
-        if (!pipe) {
-            fail("cannot start " + command);
-        }
-        std::string line;
-        std::array<char, 512> buffer{};
-        while (std::fgets(buffer.data(), int(buffer.size()), pipe.get()) != nullptr) {
-            line += buffer.data();
-        }
-        if (pclose(pipe.release()) != 0 || line.empty()) {
+        const std::optional<std::string> output = case_output(command);
+        if (!output || output->empty()) {
             fail("the case failed: " + command);
         }
-        line = " " + line;
+        const std::string line = " " + *output;
         std::printf("%-30s %-8s %9s %9s %9s %9s %10s %-12s %9s\n", paste_case.label,
                     field_of(line, "taken").c_str(), field_of(line, "paste_ms").c_str(),
                     field_of(line, "end_ms").c_str(), field_of(line, "home_ms").c_str(),
