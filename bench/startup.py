@@ -13,6 +13,13 @@ measure has no polling delay in it.
 Both programs start in a fresh temporary working directory that holds a copy of res/, the
 place where Sealwright looks for its images first.
 
+Every program runs on a private D-Bus session bus, as on a desktop, where one is always there:
+the benchmark starts itself again under dbus-run-session, which starts the bus and ends it
+afterwards. Without a session bus, every Qt program first runs dbus-launch --autolaunch and
+waits for it; that wait is the same for all the programs and would hide part of the difference
+between them. A private bus, not the one of the desktop it may be run from, keeps services such
+as a global menu out of the figures, so that they are the same on every machine.
+
 When build/bench/text_floor is built (the smallest window with a label and a one-line field),
 it takes part in the same alternation as a third program. The bare window starts its font system
 only after its window is mapped; any window that shows text must do so before. The text floor's
@@ -22,6 +29,7 @@ Usage: bench/startup.py [--runs N] [--rss-after S] [--program PATH] [--bare PATH
                         [--text-floor PATH]
 """
 import argparse
+import atexit
 import os
 import shutil
 import statistics
@@ -31,6 +39,13 @@ import tempfile
 ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
 sys.path.insert(0, os.path.join(ROOT, "tools"))
 import xwindow  # noqa: E402
+
+# Set to the address of the session bus that the benchmark started for itself.
+PRIVATE_BUS = "SEALWRIGHT_BENCH_BUS"
+# Run by dbus-run-session: notes the new bus's address, then runs the benchmark again on it.
+MARK_BUS = ("import os, sys; "
+            f"os.environ['{PRIVATE_BUS}'] = os.environ['DBUS_SESSION_BUS_ADDRESS']; "
+            "os.execv(sys.executable, [sys.executable, *sys.argv[1:]])")
 
 
 def measure(program, rss_after):
@@ -53,9 +68,18 @@ def main():
                         help="measured too when built (cmake --build build --target text_floor)")
     args = parser.parse_args()
 
+    if os.environ.get(PRIVATE_BUS) != os.environ.get("DBUS_SESSION_BUS_ADDRESS", ""):
+        if not shutil.which("dbus-run-session"):
+            raise SystemExit("startup: dbus-run-session is missing (Debian: dbus-daemon)")
+        os.execvp("dbus-run-session", ["dbus-run-session", "--", sys.executable, "-c",
+                                       MARK_BUS, *sys.argv])
     if not os.environ.get("DISPLAY"):
         os.execvp("xvfb-run", ["xvfb-run", "-a", "-s", "-screen 0 1280x1024x24",
                                sys.executable, *sys.argv])
+    if not os.environ.get("XDG_RUNTIME_DIR"):
+        # As a desktop session has; Qt warns on every start without one.
+        os.environ["XDG_RUNTIME_DIR"] = tempfile.mkdtemp(prefix="startup-runtime-")
+        atexit.register(shutil.rmtree, os.environ["XDG_RUNTIME_DIR"], ignore_errors=True)
     for path in (args.program, args.bare):
         if not os.access(path, os.X_OK):
             raise SystemExit(f"startup: {path} is not built "
@@ -78,7 +102,8 @@ def main():
             times[name].append(ms)
             rss[name].append(kib)
 
-    print(f"{args.runs} starts each, alternating; RSS read {args.rss_after} s after the map")
+    print(f"{args.runs} starts each, alternating, on a private session bus; "
+          f"RSS read {args.rss_after} s after the map")
     print(f"{'':12} {'map median':>11} {'min':>8} {'max':>8} {'RSS median':>11}")
     for name in names:
         print(f"{name:12} {statistics.median(times[name]):8.1f} ms "
