@@ -181,13 +181,12 @@ void quit(QWidget& window) {
 
 MainWindow::MainWindow(const Resources& resources, std::unique_ptr<Dialogs> dialogs)
     : dialogs_(dialogs ? std::move(dialogs) : std::make_unique<MessageBoxDialogs>(this)),
-      logo_(resources.logo), logo_fit_(resources.logo_fit), icon_img_(resources.icon_img),
-      icon_fit_(resources.icon_fit) {
+      window_icon_(resources.window_icon), logo_(resources.logo), logo_fit_(resources.logo_fit),
+      icon_img_(resources.icon_img), icon_fit_(resources.icon_fit) {
     setObjectName(QStringLiteral("main_window"));
     //: The window's title: the program's name and its maker's.
     setWindowTitle(tr("Sealwright - Tarnvale"));
     resize(first_size(*this, QSize(640, 480)));
-    setWindowIcon(resources.window_icon);
 
     build_menu();
     auto* central = new QWidget;
@@ -202,6 +201,10 @@ MainWindow::MainWindow(const Resources& resources, std::unique_ptr<Dialogs> dial
 void MainWindow::showEvent(QShowEvent* event) {
     if (!std::exchange(shown_before_, true)) {
         resize(first_size(*this, size()));
+        // The icon is no part of the window's first frame: it is decoded and handed to the
+        // window manager once the window is on its way to the screen, just after show().
+        QMetaObject::invokeMethod(
+            this, [this] { setWindowIcon(window_icon_); }, Qt::QueuedConnection);
     }
     QMainWindow::showEvent(event);
 }

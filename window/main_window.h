@@ -7,6 +7,7 @@
 #include "window/resources.h"
 
 #include <QCoreApplication>
+#include <QIcon>
 #include <QImage>
 #include <QMainWindow>
 #include <memory>
@@ -26,7 +27,8 @@ public:
 
 protected:
     // Before the first show, where the frame's size is known by then, makes the first size
-    // smaller still, so that the frame fits on the screen too.
+    // smaller still, so that the frame fits on the screen too; and sets the window icon as soon
+    // as the event loop runs after it.
     void showEvent(QShowEvent* event) override;
 
 private:
@@ -42,6 +44,7 @@ private:
     }
 
     std::unique_ptr<Dialogs> dialogs_;
+    QIcon window_icon_;
     QImage logo_;
     QImage logo_fit_;
     QImage icon_img_;

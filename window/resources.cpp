@@ -1,22 +1,22 @@
 #include "window/resources.h"
 
+#include "window/encoded_icon_engine.h"
+#include "window/icon_file.h"
 #include "window/image_reduce.h"
 
+#include <QBuffer>
 #include <QCoreApplication>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QImageReader>
-#include <QPixmap>
-#include <algorithm>
+#include <utility>
 
 namespace sealwright {
 
 namespace {
 
 const QString default_xdg_data_dirs = QStringLiteral("/usr/local/share:/usr/share");
-
-// An ICO file holds one image per size.
-constexpr int max_icon_sizes = 64;
 
 ResourceFailure not_found(const QString& name, const QStringList& dirs) {
     return {QStringLiteral("sealwright: cannot start: the image file res/%1 is missing "
@@ -29,12 +29,57 @@ ResourceFailure unreadable(const QString& path, const QString& reason) {
                 .arg(path, reason)};
 }
 
-std::variant<QImage, ResourceFailure> load_image(const QStringList& dirs, const QString& name) {
+// The file called name in the first of dirs that holds it, read whole, or why it can't be. A
+// file larger than image_file_max_size is refused from its size alone, and no more than that
+// bound plus one byte is ever read, should it grow meanwhile.
+std::variant<std::pair<QString, QByteArray>, ResourceFailure> read_file(const QStringList& dirs,
+                                                                        const QString& name) {
     const QString path = find_resource(dirs, name);
     if (path.isEmpty()) {
         return not_found(name, dirs);
     }
-    QImageReader reader(path);
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        return unreadable(path, file.errorString());
+    }
+    const auto too_large = [&path] {
+        return unreadable(path,
+                          QStringLiteral("it is larger than %1 bytes").arg(image_file_max_size));
+    };
+    if (file.size() > image_file_max_size) {
+        return too_large();
+    }
+    QByteArray bytes = file.read(image_file_max_size + 1);
+    if (file.error() != QFileDevice::NoError) {
+        return unreadable(path, file.errorString());
+    }
+    if (bytes.size() > image_file_max_size) {
+        return too_large();
+    }
+    return std::pair{path, std::move(bytes)};
+}
+
+// A PNG file, its size checked from its header before its pixels are decoded.
+std::variant<QImage, ResourceFailure> load_image(const QStringList& dirs, const QString& name) {
+    auto read = read_file(dirs, name);
+    if (auto* failure = std::get_if<ResourceFailure>(&read)) {
+        return *failure;
+    }
+    auto& [path, bytes] = std::get<std::pair<QString, QByteArray>>(read);
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::ReadOnly);
+    // Named, so that no image format plugin is loaded to find out.
+    QImageReader reader(&buffer, "png");
+    if (!reader.canRead()) {
+        return unreadable(path, QStringLiteral("not a PNG image"));
+    }
+    const QSize size = reader.size();
+    if (size.width() > image_max_side || size.height() > image_max_side) {
+        return unreadable(path, QStringLiteral("it is %1 x %2 pixels, more than %3 x %3")
+                                    .arg(size.width())
+                                    .arg(size.height())
+                                    .arg(image_max_side));
+    }
     QImage image = reader.read();
     if (image.isNull()) {
         return unreadable(path, reader.errorString());
@@ -43,22 +88,16 @@ std::variant<QImage, ResourceFailure> load_image(const QStringList& dirs, const 
 }
 
 std::variant<QIcon, ResourceFailure> load_icon(const QStringList& dirs, const QString& name) {
-    const QString path = find_resource(dirs, name);
-    if (path.isEmpty()) {
-        return not_found(name, dirs);
+    auto read = read_file(dirs, name);
+    if (auto* failure = std::get_if<ResourceFailure>(&read)) {
+        return *failure;
     }
-    // Every size in the file must decode; a file that is broken part way is broken.
-    QImageReader reader(path);
-    const int sizes = std::clamp(reader.imageCount(), 1, max_icon_sizes);
-    QIcon icon;
-    for (int i = 0; i < sizes; ++i) {
-        const QImage image = i == 0 || reader.jumpToNextImage() ? reader.read() : QImage();
-        if (image.isNull()) {
-            return unreadable(path, reader.errorString());
-        }
-        icon.addPixmap(QPixmap::fromImage(image));
+    auto& [path, bytes] = std::get<std::pair<QString, QByteArray>>(read);
+    auto icon = parse_icon_file(std::move(bytes), icon_max_side);
+    if (const auto* why = std::get_if<QString>(&icon)) {
+        return unreadable(path, *why);
     }
-    return icon;
+    return encoded_icon(std::get<IconFile>(std::move(icon)));
 }
 
 } // namespace

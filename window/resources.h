@@ -25,9 +25,19 @@ inline const QString small_icon_file = QStringLiteral("icon.png");
 // links), or an empty string when none does.
 [[nodiscard]] QString find_resource(const QStringList& dirs, const QString& name);
 
-// The images as the window uses them: the window icon with every size of the ICO file, the logo
-// reduced by 2 and the small icon reduced by 3, and the logo and the small icon as loaded, whose
-// full detail high-density screens show.
+// Bounds on what is read from the res files, far above the real images; a file past either is
+// refused before any of its pixels is decoded. No image file is larger than this in bytes.
+inline constexpr qint64 image_file_max_size = 1024 * 1024;
+// Nor is the logo or the small icon wider or taller than this, in pixels, so that even the
+// largest keeps the window well within a small screen. Each size of the window icon is at most
+// 256 x 256, the largest the ICO format has room for.
+inline constexpr int image_max_side = 512;
+inline constexpr int icon_max_side = 256;
+
+// The images as the window uses them: the window icon with every size of the ICO file (kept
+// encoded and decoded when a size is asked for), the logo reduced by 2 and the small icon
+// reduced by 3, and the logo and the small icon as loaded, whose full detail high-density
+// screens show.
 struct Resources {
     QIcon window_icon;
     QImage logo_fit;
@@ -41,7 +51,9 @@ struct ResourceFailure {
     QString message;
 };
 
-// Finds and decodes the three files. Needs a QGuiApplication (for the icon).
+// Finds the three files, reads each whole within the bounds above and decodes the two images.
+// The window icon's sizes are checked, header by header, but not decoded: that is left until
+// the window shows it.
 [[nodiscard]] std::variant<Resources, ResourceFailure> load_resources(const QStringList& dirs);
 
 // The folders for this process: its working directory, its executable and $XDG_DATA_DIRS.

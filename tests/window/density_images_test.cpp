@@ -5,6 +5,7 @@
 #include "window/image_reduce.h"
 #include "window/resources.h"
 
+#include <QImageReader>
 #include <QLabel>
 #include <QPainter>
 #include <QTest>
@@ -178,10 +179,27 @@ void DensityImagesTest::window_icon_offers_every_size() {
     auto loaded = sealwright::load_resources({res});
     QVERIFY(std::holds_alternative<sealwright::Resources>(loaded));
     sealwright::MainWindow window(std::get<sealwright::Resources>(loaded));
+    // No part of the first frame: the icon comes once the window is shown.
+    QVERIFY(window.windowIcon().availableSizes().isEmpty());
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QTRY_VERIFY(!window.windowIcon().availableSizes().isEmpty());
+
     const QList<QSize> sizes = window.windowIcon().availableSizes();
     QCOMPARE(sizes, std::get<sealwright::Resources>(loaded).window_icon.availableSizes());
     for (const int side : {16, 32, 48, 256}) {
         QVERIFY2(sizes.contains(QSize(side, side)), qPrintable(QString::number(side)));
+    }
+    // Each size's pixels, as the window manager is given them, are the file's own, as a pixmap
+    // holds them.
+    QImageReader reader(res + QStringLiteral("/icon.ico"));
+    QCOMPARE(reader.imageCount(), sizes.size());
+    for (int i = 0; i < sizes.size(); ++i) {
+        QVERIFY(reader.jumpToImage(i));
+        const QImage frame = reader.read();
+        QCOMPARE(frame.size(), sizes[i]);
+        QCOMPARE(argb(window.windowIcon().pixmap(sizes[i], 1.0).toImage()),
+                 argb(QPixmap::fromImage(frame).toImage()));
     }
 }
 

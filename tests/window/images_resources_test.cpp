@@ -1,11 +1,15 @@
 // Reducing the images, and finding and loading the res files.
+#include "tests/window/hostile_images.h"
 #include "tests/window/window_fixture.h"
+#include "window/encoded_icon_engine.h"
+#include "window/icon_file.h"
 #include "window/image_reduce.h"
 #include "window/resources.h"
 
 #include <QDir>
 #include <QFile>
 #include <QImageReader>
+#include <QScreen>
 #include <QTest>
 
 class ImagesResourcesTest : public WindowFixture {
@@ -22,6 +26,11 @@ private slots:
     void load_resources_from_files();
     void load_resources_failures_data();
     void load_resources_failures();
+    void load_resources_refuses_images_past_the_bounds_data();
+    void load_resources_refuses_images_past_the_bounds();
+    void largest_images_keep_the_window_on_the_screen();
+    void encoded_icon_answers_as_an_icon_of_pixmaps_data();
+    void encoded_icon_answers_as_an_icon_of_pixmaps();
 };
 
 using sealwright::reduce_image;
@@ -176,6 +185,129 @@ void ImagesResourcesTest::load_resources_failures() {
     const QString expected = message.arg(work_dir_->path());
     QVERIFY2(got.startsWith(expected), qPrintable(got));
     QVERIFY(!got.contains(u'\n'));
+}
+
+namespace {
+
+// The three files of a test res folder, with file's content replaced by content or, where
+// sparse_size is set, by a sparse file of that size.
+void write_res(const QString& file, const QByteArray& content, qint64 sparse_size) {
+    QVERIFY(QDir().mkdir(QStringLiteral("res")));
+    QVERIFY(test_image(32, 32).save(QStringLiteral("res/icon.ico"), "ICO"));
+    QVERIFY(test_image(41, 23).save(QStringLiteral("res/logo.png")));
+    QVERIFY(test_image(20, 17).save(QStringLiteral("res/icon.png")));
+    const QString path = QStringLiteral("res/") + file;
+    if (sparse_size > 0) {
+        QVERIFY(hostile_images::make_sparse_file(path, sparse_size));
+    } else {
+        write_file(path, content);
+    }
+}
+
+} // namespace
+
+void ImagesResourcesTest::load_resources_refuses_images_past_the_bounds_data() {
+    using namespace hostile_images;
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<QByteArray>("content");
+    QTest::addColumn<qint64>("sparse_size");
+    QTest::addColumn<QString>("reason");
+    const QString larger = QStringLiteral("it is larger than 1048576 bytes");
+    QTest::newRow("logo.png of 16 GiB")
+        << "logo.png" << QByteArray() << (qint64(16) << 30) << larger;
+    QTest::newRow("icon.png of 4 GiB") << "icon.png" << QByteArray() << (qint64(4) << 30) << larger;
+    QTest::newRow("icon.ico one byte past the bound")
+        << "icon.ico" << QByteArray() << qint64(sealwright::image_file_max_size + 1) << larger;
+    QTest::newRow("logo.png 100000 x 1, real") << "logo.png" << plain_png(100000, 1) << qint64(0)
+                                               << "it is 100000 x 1 pixels, more than 512 x 512";
+    QTest::newRow("logo.png 5700 x 5700") << "logo.png" << png_header(5700, 5700) << qint64(0)
+                                          << "it is 5700 x 5700 pixels, more than 512 x 512";
+    QTest::newRow("icon.png one pixel too wide") << "icon.png" << png_header(513, 512) << qint64(0)
+                                                 << "it is 513 x 512 pixels, more than 512 x 512";
+    QTest::newRow("icon.ico of 64 sizes of 4000 x 4000, real")
+        << "icon.ico" << icon_of(plain_png(4000, 4000), 64) << qint64(0)
+        << "size 1 is 4000 x 4000 pixels, more than 256 x 256";
+    QTest::newRow("icon.ico with a bitmap of 4000 x 4000")
+        << "icon.ico" << icon_of(bitmap_header(4000, 4000), 1) << qint64(0)
+        << "size 1 is 4000 x 4000 pixels, more than 256 x 256";
+    QTest::newRow("icon.ico with a PNG one pixel too tall")
+        << "icon.ico" << icon_of(png_header(256, 257), 3) << qint64(0)
+        << "size 1 is 256 x 257 pixels, more than 256 x 256";
+    QTest::newRow("icon.ico of 65 sizes") << "icon.ico" << icon_of(png_header(16, 16), 65)
+                                          << qint64(0) << "it holds more than 64 sizes";
+    QTest::newRow("icon.ico with a bitmap header and no pixels")
+        << "icon.ico" << icon_of(bitmap_header(16, 16), 1) << qint64(0) << "size 1 is cut short";
+}
+
+void ImagesResourcesTest::load_resources_refuses_images_past_the_bounds() {
+    QFETCH(QString, file);
+    QFETCH(QByteArray, content);
+    QFETCH(qint64, sparse_size);
+    QFETCH(QString, reason);
+    write_res(file, content, sparse_size);
+
+    auto loaded = sealwright::load_resources({work_path(QStringLiteral("res"))});
+    QVERIFY(std::holds_alternative<sealwright::ResourceFailure>(loaded));
+    const QString expected =
+        QStringLiteral("sealwright: cannot start: the image file %1 can't be read (%2)")
+            .arg(work_path(QStringLiteral("res/") + file), reason);
+    QCOMPARE(std::get<sealwright::ResourceFailure>(loaded).message, expected);
+}
+
+void ImagesResourcesTest::largest_images_keep_the_window_on_the_screen() {
+    // The largest logo and small icon the bounds allow, in a folder with an icon of the largest
+    // size an ICO file has.
+    QVERIFY(QDir().mkdir(QStringLiteral("res")));
+    write_file(QStringLiteral("res/icon.ico"),
+               hostile_images::icon_of(hostile_images::plain_png(256, 256), 1));
+    QVERIFY(test_image(512, 512).save(QStringLiteral("res/logo.png")));
+    QVERIFY(test_image(512, 512).save(QStringLiteral("res/icon.png")));
+    auto loaded = sealwright::load_resources({work_path(QStringLiteral("res"))});
+    QVERIFY(std::holds_alternative<sealwright::Resources>(loaded));
+
+    sealwright::MainWindow window(std::get<sealwright::Resources>(loaded));
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    const QRect screen = window.screen()->availableGeometry();
+    QVERIFY2(window.width() <= screen.width() && window.height() <= screen.height(),
+             qPrintable(QStringLiteral("%1 x %2 on %3 x %4")
+                            .arg(window.width())
+                            .arg(window.height())
+                            .arg(screen.width())
+                            .arg(screen.height())));
+    QTRY_COMPARE(window.windowIcon().availableSizes(), QList<QSize>{QSize(256, 256)});
+}
+
+void ImagesResourcesTest::encoded_icon_answers_as_an_icon_of_pixmaps_data() {
+    QTest::addColumn<QSize>("asked");
+    for (const QSize size :
+         {QSize(16, 16), QSize(8, 8), QSize(20, 20), QSize(32, 32), QSize(40, 40), QSize(48, 48),
+          QSize(64, 64), QSize(256, 256), QSize(300, 300), QSize(24, 60), QSize(60, 24)}) {
+        QTest::addRow("%dx%d", size.width(), size.height()) << size;
+    }
+}
+
+void ImagesResourcesTest::encoded_icon_answers_as_an_icon_of_pixmaps() {
+    QFETCH(QSize, asked);
+    // The project's icon, decoded size by size into an icon of pixmaps, and kept encoded.
+    const QString path = QStringLiteral(SEALWRIGHT_SOURCE_DIR "/res/icon.ico");
+    QIcon pixmaps;
+    QImageReader reader(path);
+    for (int i = 0; i < reader.imageCount(); ++i) {
+        QVERIFY(reader.jumpToImage(i));
+        pixmaps.addPixmap(QPixmap::fromImage(reader.read()));
+    }
+    auto file = sealwright::parse_icon_file(read_file(path), sealwright::icon_max_side);
+    QVERIFY(std::holds_alternative<sealwright::IconFile>(file));
+    const QIcon encoded = sealwright::encoded_icon(std::get<sealwright::IconFile>(file));
+
+    QCOMPARE(encoded.availableSizes(), pixmaps.availableSizes());
+    QCOMPARE(encoded.actualSize(asked), pixmaps.actualSize(asked));
+    const QImage expected = pixmaps.pixmap(asked, 1.0).toImage();
+    const QImage got = encoded.pixmap(asked, 1.0).toImage();
+    QCOMPARE(got.size(), expected.size());
+    QCOMPARE(got.convertToFormat(QImage::Format_ARGB32),
+             expected.convertToFormat(QImage::Format_ARGB32));
 }
 
 SEALWRIGHT_WINDOW_TEST_CLASS(ImagesResourcesTest)

@@ -1,5 +1,6 @@
 // The built executable: its start-up failures and where it finds its images.
 #include "tests/support/ordinary_user.h"
+#include "tests/window/hostile_images.h"
 #include "tests/window/window_fixture.h"
 
 #include <QDeadlineTimer>
@@ -22,6 +23,8 @@ class ProcessTest : public WindowFixture {
 private slots:
     void start_up_fails_without_its_images_data();
     void start_up_fails_without_its_images();
+    void start_up_refuses_images_past_the_bounds_data();
+    void start_up_refuses_images_past_the_bounds();
     void start_up_finds_its_images_data();
     void start_up_finds_its_images();
     void start_up_without_a_display_data();
@@ -177,6 +180,44 @@ void ProcessTest::start_up_fails_without_its_images() {
     QCOMPARE(outcome.exit_code, 1);
     QCOMPARE(outcome.stderr_lines.size(), 1);
     QVERIFY2(outcome.stderr_lines[0].contains(named), qPrintable(outcome.stderr_lines[0]));
+}
+
+void ProcessTest::start_up_refuses_images_past_the_bounds_data() {
+    using namespace hostile_images;
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<QByteArray>("content");
+    QTest::addColumn<qint64>("sparse_size"); // when set, a sparse file of that size instead
+    QTest::newRow("logo.png of 16 GiB, sparse") << "logo.png" << QByteArray() << (qint64(16) << 30);
+    QTest::newRow("icon.ico of 64 sizes of 4000 x 4000")
+        << "icon.ico" << icon_of(plain_png(4000, 4000), 64) << qint64(0);
+    QTest::newRow("logo.png 100000 x 1") << "logo.png" << plain_png(100000, 1) << qint64(0);
+    QTest::newRow("icon.png 5700 x 5700") << "icon.png" << png_header(5700, 5700) << qint64(0);
+}
+
+void ProcessTest::start_up_refuses_images_past_the_bounds() {
+    QFETCH(QString, file);
+    QFETCH(QByteArray, content);
+    QFETCH(qint64, sparse_size);
+    const QString program = work_path(QStringLiteral("bin/sealwright"));
+    copy_executable(program);
+    const QString work = work_path(QStringLiteral("work"));
+    copy_images(work + QStringLiteral("/res"));
+    const QString path = work + QStringLiteral("/res/") + file;
+    QVERIFY(QFile::remove(path));
+    if (sparse_size > 0) {
+        QVERIFY(hostile_images::make_sparse_file(path, sparse_size));
+    } else {
+        write_file(path, content);
+    }
+
+    const Outcome outcome = run(program, work, quiet_environment(work_path("scratch")), 30000);
+    QVERIFY(outcome.finished);
+    QCOMPARE(outcome.exit_status, QProcess::NormalExit);
+    QCOMPARE(outcome.exit_code, 1);
+    QCOMPARE(outcome.stderr_lines.size(), 1);
+    QVERIFY2(outcome.stderr_lines[0].startsWith(
+                 QStringLiteral("sealwright: cannot start: the image file ") + path),
+             qPrintable(outcome.stderr_lines[0]));
 }
 
 void ProcessTest::start_up_finds_its_images_data() {

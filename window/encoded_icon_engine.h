@@ -1,0 +1,15 @@
+// A window icon that keeps its ICO file encoded and decodes a size only when it is asked for.
+#pragma once
+
+#include "window/icon_file.h"
+
+#include <QIcon>
+
+namespace sealwright {
+
+// An icon with every size of file. It answers as an icon made with QIcon::addPixmap of each
+// decoded size does (the same sizes, the same pixmaps, the same choice of size for a request),
+// but it holds only the file's bytes: each pixmap is decoded when it is asked for, and not kept.
+[[nodiscard]] QIcon encoded_icon(IconFile file);
+
+} // namespace sealwright
