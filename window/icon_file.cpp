@@ -43,6 +43,9 @@ std::variant<QSize, QString> png_size(const QByteArray& bytes, const IconEntry& 
     QBuffer buffer(&data);
     buffer.open(QIODevice::ReadOnly);
     QImageReader reader(&buffer, "png");
+    // Only the format named: otherwise Qt asks every image format plugin about it, loading
+    // each one (and libjpeg with them).
+    reader.setAutoDetectImageFormat(false);
     const QSize size = reader.size();
     if (!size.isValid()) {
         return QStringLiteral("size %1 is not a PNG image").arg(entry.index + 1);
@@ -138,16 +141,16 @@ std::variant<IconFile, QString> parse_icon_file(QByteArray bytes, int max_side) 
 }
 
 QImage decode_icon_entry(const IconFile& file, const IconEntry& entry) {
-    if (entry.png) {
-        // Named, so that no other image format's plugin is loaded to look at it.
-        return QImage::fromData(QByteArrayView(file.bytes.constData() + entry.offset, entry.length),
-                                "png");
-    }
-    QByteArray bytes = file.bytes;
+    // A PNG entry is decoded by Qt's own PNG reader, a bitmap by its ICO plugin, which reads
+    // the file's directory. Each reader is given its format alone (see png_size).
+    QByteArray bytes =
+        entry.png ? QByteArray::fromRawData(file.bytes.constData() + entry.offset, entry.length)
+                  : file.bytes;
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::ReadOnly);
-    QImageReader reader(&buffer, "ico");
-    if (!reader.jumpToImage(entry.index)) {
+    QImageReader reader(&buffer, entry.png ? "png" : "ico");
+    reader.setAutoDetectImageFormat(false);
+    if (!entry.png && !reader.jumpToImage(entry.index)) {
         return {};
     }
     return reader.read();

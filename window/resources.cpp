@@ -68,8 +68,10 @@ std::variant<QImage, ResourceFailure> load_image(const QStringList& dirs, const 
     auto& [path, bytes] = std::get<std::pair<QString, QByteArray>>(read);
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::ReadOnly);
-    // Named, so that no image format plugin is loaded to find out.
+    // Qt's own PNG reader alone: otherwise Qt asks every image format plugin about the format,
+    // loading each one (and libjpeg with them).
     QImageReader reader(&buffer, "png");
+    reader.setAutoDetectImageFormat(false);
     if (!reader.canRead()) {
         return unreadable(path, QStringLiteral("not a PNG image"));
     }
