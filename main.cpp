@@ -32,7 +32,7 @@ int main(int argc, char** argv) {
     }
     const auto translations =
         sealwright::load_translations(sealwright::message_languages_of_this_process(),
-                                      sealwright::resource_dirs_of_this_process());
+                                      sealwright::program_resource_dirs_of_this_process());
     sealwright::MainWindow window(std::get<sealwright::Resources>(resources));
     window.show();
     return QApplication::exec();

@@ -102,6 +102,9 @@ QWidget* with_margins(QWidget* item, int horizontal, int vertical) {
 
 QLabel* make_label(const char* name, const QString& text, int point_size) {
     auto* label = new QLabel(text);
+    // Shown as written, whatever a translation holds: a label would otherwise take a text with
+    // markup as rich text, and load the images it names.
+    label->setTextFormat(Qt::PlainText);
     label->setObjectName(QLatin1String(name));
     label->setFont(window_font(point_size));
     label->setAlignment(Qt::AlignCenter);
