@@ -4,15 +4,19 @@
 #include "window/font_warm_up.h"
 #include "window/inherited_state.h"
 #include "window/main_window.h"
+#include "window/out_of_memory.h"
 #include "window/process_hardening.h"
 #include "window/resources.h"
 #include "window/translations.h"
 
 #include <cstdio>
+#include <optional>
 
 int main(int argc, char** argv) {
     // Before anything else opens a file: a closed stderr must not become the display connection.
     sealwright::open_closed_standard_streams();
+    // Memory that runs out before the window is up ends the start with one line.
+    std::optional<sealwright::OutOfMemoryAtStartUp> out_of_memory(std::in_place);
     sealwright::ignore_file_size_signal();
     sealwright::harden_process();
     // The font configuration loads on a second core while the display connection is made.
@@ -35,5 +39,6 @@ int main(int argc, char** argv) {
                                       sealwright::program_resource_dirs_of_this_process());
     sealwright::MainWindow window(std::get<sealwright::Resources>(resources));
     window.show();
+    out_of_memory.reset();
     return QApplication::exec();
 }

@@ -30,6 +30,8 @@ private slots:
     void start_up_with_closed_standard_streams();
     void start_up_on_x_with_stderr_closed();
     void start_up_under_a_file_size_limit();
+    void start_up_out_of_memory_data();
+    void start_up_out_of_memory();
     void started_program_keeps_its_memory_to_itself();
 };
 
@@ -413,6 +415,41 @@ void ProcessTest::start_up_under_a_file_size_limit() {
         process.kill();
         process.waitForFinished();
     }
+}
+
+void ProcessTest::start_up_out_of_memory_data() {
+    // How many allocations succeed before memory runs out: at the start of main, while the
+    // application object is made (where the libraries' own messages are held back), and later
+    // in the start, all well before the window is shown.
+    QTest::addColumn<int>("allocations");
+    QTest::newRow("at once") << 10;
+    QTest::newRow("after 200") << 200;
+    QTest::newRow("after 1000") << 1000;
+}
+
+void ProcessTest::start_up_out_of_memory() {
+    // A std::bad_alloc that nothing catches ended the start in an abort, with the C++ runtime's
+    // trace. Memory runs out here through a preloaded operator new that fails from some point
+    // on, which makes the place repeatable (a limit on the address space hits the toolkit and
+    // fontconfig at places that change from run to run).
+    QFETCH(int, allocations);
+    QVERIFY(QDir().mkpath(QStringLiteral("work")));
+    QProcessEnvironment env = quiet_environment(work_path("scratch"));
+    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("minimal"));
+    env.insert(QStringLiteral("LD_PRELOAD"), QStringLiteral(SEALWRIGHT_FAILING_NEW_SHIM));
+    // The preloaded operator new comes ahead of a sanitizer's runtime, and takes its memory from
+    // malloc; that is as intended.
+    env.insert(QStringLiteral("ASAN_OPTIONS"),
+               env.value(QStringLiteral("ASAN_OPTIONS")) +
+                   QStringLiteral(":verify_asan_link_order=0:alloc_dealloc_mismatch=0"));
+    env.insert(QStringLiteral("SEALWRIGHT_TEST_NEW_BEFORE_FAILURE"), QString::number(allocations));
+    const Outcome outcome = run(QStringLiteral(SEALWRIGHT_EXECUTABLE),
+                                work_path(QStringLiteral("work")), env, 30000);
+    QVERIFY2(outcome.finished, "the program was still running: memory ran out too late");
+    QCOMPARE(outcome.exit_status, QProcess::NormalExit);
+    QCOMPARE(outcome.exit_code, 1);
+    QCOMPARE(outcome.stderr_lines,
+             QStringList{QStringLiteral("sealwright: cannot start: out of memory")});
 }
 
 void ProcessTest::started_program_keeps_its_memory_to_itself() {
