@@ -78,8 +78,7 @@ private:
 // that many bytes, ended by a zero length.
 bool contexts_are_whole(const Block& contexts) {
     quint32 table_size = 0;
-    if (!contexts.read16(0, table_size) || table_size == 0 ||
-        !contexts.holds(2, 2 * table_size)) {
+    if (!contexts.read16(0, table_size) || table_size == 0 || !contexts.holds(2, 2 * table_size)) {
         return false;
     }
     const qsizetype lists = 2 + 2 * qsizetype(table_size);

@@ -443,8 +443,8 @@ void ProcessTest::start_up_out_of_memory() {
                env.value(QStringLiteral("ASAN_OPTIONS")) +
                    QStringLiteral(":verify_asan_link_order=0:alloc_dealloc_mismatch=0"));
     env.insert(QStringLiteral("SEALWRIGHT_TEST_NEW_BEFORE_FAILURE"), QString::number(allocations));
-    const Outcome outcome = run(QStringLiteral(SEALWRIGHT_EXECUTABLE),
-                                work_path(QStringLiteral("work")), env, 30000);
+    const Outcome outcome =
+        run(QStringLiteral(SEALWRIGHT_EXECUTABLE), work_path(QStringLiteral("work")), env, 30000);
     QVERIFY2(outcome.finished, "the program was still running: memory ran out too late");
     QCOMPARE(outcome.exit_status, QProcess::NormalExit);
     QCOMPARE(outcome.exit_code, 1);

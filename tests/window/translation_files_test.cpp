@@ -130,9 +130,9 @@ void TranslationFilesTest::named_files_are_never_loaded_data() {
     QTest::newRow("names another file by its path")
         << empty << QStringList{built_translation("fr")} << ""
         << "File";
-    QTest::newRow("names a file beside it") << empty << QStringList{QStringLiteral("sealwright_fr")}
-                                            << ""
-                                            << "File";
+    QTest::newRow("names a file beside it")
+        << empty << QStringList{QStringLiteral("sealwright_fr")} << ""
+        << "File";
 }
 
 void TranslationFilesTest::named_files_are_never_loaded() {
@@ -193,11 +193,12 @@ void TranslationFilesTest::damaged_file_is_passed_over_data() {
     // Context tables, which the look-up reads before any message.
     row("a context table of no entries", german + block(contexts_tag, QByteArray(2, '\0')));
     row("a context list past its block",
-        german + block(contexts_tag, QByteArray::fromHex("0001" "0001" "0005616263")));
-    QTest::newRow("damaged German, then French")
-        << german.left(german.size() / 2) << "de:fr"
-        << "fr"
-        << "Fichier";
+        german + block(contexts_tag, QByteArray::fromHex("0001"
+                                                         "0001"
+                                                         "0005616263")));
+    QTest::newRow("damaged German, then French") << german.left(german.size() / 2) << "de:fr"
+                                                 << "fr"
+                                                 << "Fichier";
 }
 
 void TranslationFilesTest::damaged_file_is_passed_over() {

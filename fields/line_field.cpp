@@ -1,7 +1,7 @@
-#include "window/line_field.h"
+#include "fields/line_field.h"
 
-#include "window/line_field_accessible.h"
-#include "window/text_boundaries.h"
+#include "fields/line_field_accessible.h"
+#include "fields/text_boundaries.h"
 
 #include <QAccessible>
 #include <QAction>
@@ -20,7 +20,7 @@
 #include <algorithm>
 #include <limits>
 
-namespace sealwright {
+namespace fields {
 
 namespace {
 
@@ -998,4 +998,4 @@ void LineField::dropEvent(QDropEvent* event) {
     insert(dropped);
 }
 
-} // namespace sealwright
+} // namespace fields

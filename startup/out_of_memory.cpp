@@ -1,6 +1,6 @@
-#include "window/out_of_memory.h"
+#include "startup/out_of_memory.h"
 
-#include "window/display_check.h"
+#include "startup/display_check.h"
 
 #include <atomic>
 #include <cstdlib>
