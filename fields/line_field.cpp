@@ -19,6 +19,7 @@
 #include <QTextCharFormat>
 #include <algorithm>
 #include <limits>
+#include <memory>
 
 namespace fields {
 
@@ -321,12 +322,23 @@ std::pair<qsizetype, qsizetype> LineField::laidOutStretch() const noexcept {
 
 // ---- The clipboard ----
 
+void LineField::setMimeDataDecorator(std::function<void(QMimeData&)> decorate) {
+    decorate_mime_data_ = std::move(decorate);
+}
+
 void LineField::copy_selection_to(QClipboard::Mode mode) const {
     QClipboard* clipboard = QGuiApplication::clipboard();
-    if (!hasSelectedText() || (mode == QClipboard::Selection && !clipboard->supportsSelection())) {
+    if (!hasSelectedText() ||
+        (mode == QClipboard::Selection &&
+         (!offers_primary_selection_ || !clipboard->supportsSelection()))) {
         return;
     }
-    clipboard->setText(selectedText(), mode);
+    auto data = std::make_unique<QMimeData>();
+    data->setText(selectedText());
+    if (decorate_mime_data_) {
+        decorate_mime_data_(*data);
+    }
+    clipboard->setMimeData(data.release(), mode); // the clipboard owns it from here
 }
 
 void LineField::copy() const {
