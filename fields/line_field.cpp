@@ -328,9 +328,8 @@ void LineField::setMimeDataDecorator(std::function<void(QMimeData&)> decorate) {
 
 void LineField::copy_selection_to(QClipboard::Mode mode) const {
     QClipboard* clipboard = QGuiApplication::clipboard();
-    if (!hasSelectedText() ||
-        (mode == QClipboard::Selection &&
-         (!offers_primary_selection_ || !clipboard->supportsSelection()))) {
+    if (!hasSelectedText() || (mode == QClipboard::Selection &&
+                               (!offers_primary_selection_ || !clipboard->supportsSelection()))) {
         return;
     }
     auto data = std::make_unique<QMimeData>();

@@ -63,9 +63,7 @@ public:
     // the middle mouse button (on by default, where the platform has one). Off, selecting
     // offers nothing, and the selection can only be copied to the clipboard.
     void setOffersPrimarySelection(bool offers) noexcept { offers_primary_selection_ = offers; }
-    [[nodiscard]] bool offersPrimarySelection() const noexcept {
-        return offers_primary_selection_;
-    }
+    [[nodiscard]] bool offersPrimarySelection() const noexcept { return offers_primary_selection_; }
 
     [[nodiscard]] bool isUndoAvailable() const noexcept { return history_.can_undo(); }
     [[nodiscard]] bool isRedoAvailable() const noexcept { return history_.can_redo(); }
