@@ -26,6 +26,7 @@ private slots:
     void start_up_finds_its_images();
     void start_up_without_a_display_data();
     void start_up_without_a_display();
+    void translation_planted_in_the_working_directory();
     void start_up_with_closed_standard_streams_data();
     void start_up_with_closed_standard_streams();
     void start_up_on_x_with_stderr_closed();
@@ -298,6 +299,46 @@ void ProcessTest::start_up_without_a_display() {
     QCOMPARE(outcome.exit_status, QProcess::NormalExit);
     QCOMPARE(outcome.exit_code, 1);
     QCOMPARE(outcome.stderr_lines, QStringList{message});
+}
+
+void ProcessTest::translation_planted_in_the_working_directory() {
+    // People start the program in many folders, since its key file lives in the one it runs in.
+    // A res folder there whose German translation says other things (here: the French one, under
+    // the German name) must change nothing: the window is drawn exactly as without it.
+    copy_executable(work_path(QStringLiteral("bin/sealwright")));
+    copy_images(work_path(QStringLiteral("bin/res")));
+    const QString built_res =
+        QFileInfo(QStringLiteral(SEALWRIGHT_EXECUTABLE)).dir().filePath("res");
+    for (const char* name : {"sealwright_de.qm", "sealwright_fr.qm"}) {
+        QVERIFY(QFile::copy(built_res + u'/' + QLatin1String(name),
+                            work_path(QStringLiteral("bin/res/")) + QLatin1String(name)));
+    }
+    QVERIFY(QDir().mkpath(work_path(QStringLiteral("planted/res"))));
+    QVERIFY(QFile::copy(built_res + QStringLiteral("/sealwright_fr.qm"),
+                        work_path(QStringLiteral("planted/res/sealwright_de.qm"))));
+    QVERIFY(QDir().mkpath(work_path(QStringLiteral("plain"))));
+
+    // The first frame of the window in working_dir under lang.
+    const auto frame_in = [this](const QString& working_dir, const QString& lang) {
+        QProcessEnvironment env = quiet_environment(work_path("scratch"));
+        for (const char* name : {"LC_ALL", "LC_MESSAGES", "LANGUAGE"}) {
+            env.remove(QLatin1String(name));
+        }
+        env.insert(QStringLiteral("LANG"), lang);
+        env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("minimal"));
+        env.insert(QStringLiteral("QT_DEBUG_BACKINGSTORE"), QStringLiteral("1"));
+        const QString dir = work_path(working_dir);
+        QFile::remove(dir + QStringLiteral("/output0000.png"));
+        const Shown shown = run_until_shown(work_path(QStringLiteral("bin/sealwright")), dir, env,
+                                            dir + QStringLiteral("/output0000.png"), 30000);
+        return shown.shown ? shown.frame : QImage();
+    };
+    const QImage german = frame_in(QStringLiteral("plain"), QStringLiteral("de_DE.UTF-8"));
+    const QImage planted = frame_in(QStringLiteral("planted"), QStringLiteral("de_DE.UTF-8"));
+    const QImage french = frame_in(QStringLiteral("plain"), QStringLiteral("fr_FR.UTF-8"));
+    QVERIFY(!german.isNull() && !planted.isNull() && !french.isNull());
+    QVERIFY(german != french); // the frames do show the language
+    QVERIFY(planted == german);
 }
 
 void ProcessTest::start_up_with_closed_standard_streams_data() {
