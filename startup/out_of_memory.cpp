@@ -4,8 +4,10 @@
 
 #include <atomic>
 #include <cstdlib>
+#include <cxxabi.h>
 #include <exception>
 #include <new>
+#include <typeinfo>
 
 namespace sealwright {
 
@@ -13,21 +15,16 @@ namespace {
 
 std::atomic<std::terminate_handler> previous_handler{nullptr};
 
-bool is_out_of_memory(const std::exception_ptr& exception) noexcept {
-    if (!exception) {
-        return false;
-    }
-    try {
-        std::rethrow_exception(exception);
-    } catch (const std::bad_alloc&) {
-        return true;
-    } catch (...) {
-        return false;
-    }
+// Whether the exception being handled is one that says memory ran out. It is told by its type
+// alone: rethrowing it to catch it would need memory of its own.
+bool is_out_of_memory() noexcept {
+    const std::type_info* type = abi::__cxa_current_exception_type();
+    return type != nullptr &&
+           (*type == typeid(std::bad_alloc) || *type == typeid(std::bad_array_new_length));
 }
 
 [[noreturn]] void on_terminate() noexcept {
-    if (is_out_of_memory(std::current_exception())) {
+    if (is_out_of_memory()) {
         end_start_up(out_of_memory_line);
     }
     if (const std::terminate_handler previous = previous_handler.load()) {
