@@ -2,6 +2,7 @@
 
 #include <QTextBoundaryFinder>
 #include <algorithm>
+#include <array>
 #include <string_view>
 
 namespace fields {
@@ -141,13 +142,25 @@ namespace {
 // blank (control characters, line and paragraph separators, the object replacement character).
 bool is_blank(QChar c) {
     const char16_t code = c.unicode();
-    return c.isSpace() || code < 0x20 || code == 0xFFFC;
+    if (code < 0x80) {
+        return code <= 0x20;
+    }
+    return code == 0xFFFC || c.isSpace();
 }
 
-// The punctuation that ends a word and makes a stop of its own: Qt's line edit's list.
+// The punctuation that ends a word and makes a stop of its own: Qt's line edit's list, all of
+// it ASCII, looked up in a table since every character passed over is looked at.
+constexpr std::array<bool, 128> word_separators = [] {
+    std::array<bool, 128> table{};
+    for (const char c : std::string_view(".,?!@#$:;-<>[](){}=/+%&^*'\"`~|\\")) {
+        table[static_cast<unsigned char>(c)] = true;
+    }
+    return table;
+}();
+
 bool is_word_separator(QChar c) {
-    static constexpr std::u16string_view separators = u".,?!@#$:;-<>[](){}=/+%&^*'\"`~|\\";
-    return separators.find(c.unicode()) != std::u16string_view::npos;
+    const char16_t code = c.unicode();
+    return code < 0x80 && word_separators[code];
 }
 
 } // namespace
