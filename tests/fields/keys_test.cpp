@@ -5,6 +5,7 @@
 
 #include <QClipboard>
 #include <QGuiApplication>
+#include <QKeyEvent>
 #include <QKeySequence>
 #include <QTest>
 
@@ -16,6 +17,8 @@ private slots:
     void keys_edit_the_text();
     void line_keys_copy_what_they_delete_data();
     void line_keys_copy_what_they_delete();
+    void field_keys_go_before_shortcuts_data();
+    void field_keys_go_before_shortcuts();
 };
 
 void KeysTest::keys_edit_the_text_data() {
@@ -141,6 +144,36 @@ void KeysTest::line_keys_copy_what_they_delete() {
     // One undo brings the whole of it back.
     QTest::keyClick(field, Qt::Key_Z, Qt::ControlModifier);
     QCOMPARE(field->text(), text);
+}
+
+void KeysTest::field_keys_go_before_shortcuts_data() {
+    QTest::addColumn<Qt::Key>("key");
+    QTest::addColumn<Qt::KeyboardModifiers>("modifiers");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("claimed"); // the field takes the key before a window's shortcut
+    const Qt::KeyboardModifiers none = Qt::NoModifier;
+    const Qt::KeyboardModifiers control = Qt::ControlModifier;
+    QTest::newRow("a letter") << Qt::Key_E << none << "e" << true;
+    QTest::newRow("a capital") << Qt::Key_E << Qt::KeyboardModifiers(Qt::ShiftModifier) << "E"
+                               << true;
+    QTest::newRow("Ctrl+U") << Qt::Key_U << control << "\x15" << true;
+    QTest::newRow("Ctrl+K") << Qt::Key_K << control << "\x0b" << true;
+    QTest::newRow("Ctrl+Left") << Qt::Key_Left << control << "" << true;
+    // As in a line edit, keys with Alt or Meta are left to the window's shortcuts and mnemonics.
+    QTest::newRow("Alt+E") << Qt::Key_E << Qt::KeyboardModifiers(Qt::AltModifier) << "e" << false;
+    QTest::newRow("Meta+E") << Qt::Key_E << Qt::KeyboardModifiers(Qt::MetaModifier) << "e" << false;
+    QTest::newRow("F5") << Qt::Key_F5 << none << "" << false;
+}
+
+void KeysTest::field_keys_go_before_shortcuts() {
+    QFETCH(Qt::Key, key);
+    QFETCH(Qt::KeyboardModifiers, modifiers);
+    QFETCH(QString, text);
+    QFETCH(bool, claimed);
+    QKeyEvent override(QEvent::ShortcutOverride, key, modifiers, text);
+    override.ignore();
+    QCoreApplication::sendEvent(field_.get(), &override);
+    QCOMPARE(override.isAccepted(), claimed);
 }
 
 SEALWRIGHT_FIELDS_TEST_CLASS(KeysTest)
