@@ -1,6 +1,7 @@
 #include "window/dialogs.h"
 
 #include <QInputDialog>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <limits>
@@ -35,6 +36,10 @@ std::optional<QString> MessageBoxDialogs::ask_word(const QString& title, const Q
     prompt.setInputMode(QInputDialog::TextInput);
     prompt.setWindowTitle(title);
     prompt.setLabelText(label);
+    // The prompt's label takes markup as rich text; its text is shown as written instead.
+    for (auto* text : prompt.findChildren<QLabel*>()) {
+        text->setTextFormat(Qt::PlainText);
+    }
     prompt.setTextEchoMode(QLineEdit::Password);
     // The entry would cut a word at 32767 characters, and the key would then be made from
     // another word than the one typed.
