@@ -22,6 +22,7 @@
 #include <QVBoxLayout>
 #include <QWindow>
 #include <limits>
+#include <malloc.h>
 #include <utility>
 
 namespace sealwright {
@@ -207,7 +208,14 @@ void MainWindow::showEvent(QShowEvent* event) {
         // The icon is no part of the window's first frame: it is decoded and handed to the
         // window manager once the window is on its way to the screen, just after show().
         QMetaObject::invokeMethod(
-            this, [this] { setWindowIcon(window_icon_); }, Qt::QueuedConnection);
+            this,
+            [this] {
+                setWindowIcon(window_icon_);
+                // The decoded sizes are gone once the window manager has them; their blocks go
+                // back to the system rather than stay in the heap for the whole run.
+                malloc_trim(0);
+            },
+            Qt::QueuedConnection);
     }
     QMainWindow::showEvent(event);
 }
