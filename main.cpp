@@ -1,10 +1,14 @@
 // Sealwright: turns a line of text into a Fernet token and back.
+//
+// The start-up, in order: the process is made safe to run (startup/), the display is opened,
+// the images and translations are loaded, and the main window (window/) is shown until it is
+// closed.
+#include "startup/display_check.h"
+#include "startup/font_warm_up.h"
+#include "startup/inherited_state.h"
+#include "startup/process_hardening.h"
 #include "window/app_info.h"
-#include "window/display_check.h"
-#include "window/font_warm_up.h"
-#include "window/inherited_state.h"
 #include "window/main_window.h"
-#include "window/process_hardening.h"
 #include "window/resources.h"
 #include "window/translations.h"
 

@@ -16,8 +16,8 @@
 #include "bench/case_output.h"
 #include "core/fernet.h"
 #include "core/key_file.h"
+#include "fields/line_field.h"
 #include "window/dialogs.h"
-#include "window/line_field.h"
 #include "window/main_window.h"
 #include "window/resources.h"
 

@@ -368,7 +368,7 @@ Es wurde von einem anderen Programm erzeugt und kann hier nicht angezeigt werden
     </message>
 </context>
 <context>
-    <name>sealwright::LineField</name>
+    <name>fields::LineField</name>
     <message>
         <source>&amp;Undo</source>
         <translation>&amp;Rückgängig</translation>

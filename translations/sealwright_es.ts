@@ -368,7 +368,7 @@ Lo ha creado otro programa y no se puede mostrar aquí.</translation>
     </message>
 </context>
 <context>
-    <name>sealwright::LineField</name>
+    <name>fields::LineField</name>
     <message>
         <source>&amp;Undo</source>
         <translation>&amp;Deshacer</translation>

@@ -368,7 +368,7 @@ Il a été créé par un autre programme et ne peut pas être affiché ici.</tra
     </message>
 </context>
 <context>
-    <name>sealwright::LineField</name>
+    <name>fields::LineField</name>
     <message>
         <source>&amp;Undo</source>
         <translation>&amp;Annuler</translation>

@@ -368,7 +368,7 @@ Został utworzony przez inny program i nie może być tu wyświetlony.</translat
     </message>
 </context>
 <context>
-    <name>sealwright::LineField</name>
+    <name>fields::LineField</name>
     <message>
         <source>&amp;Undo</source>
         <translation>&amp;Cofnij</translation>

@@ -368,7 +368,7 @@ Ele foi criado por outro programa e não pode ser exibido aqui.</translation>
     </message>
 </context>
 <context>
-    <name>sealwright::LineField</name>
+    <name>fields::LineField</name>
     <message>
         <source>&amp;Undo</source>
         <translation>&amp;Desfazer</translation>

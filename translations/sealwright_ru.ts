@@ -368,7 +368,7 @@ It was made by another program and can&apos;t be shown here.</source>
     </message>
 </context>
 <context>
-    <name>sealwright::LineField</name>
+    <name>fields::LineField</name>
     <message>
         <source>&amp;Undo</source>
         <translation>&amp;Отменить</translation>

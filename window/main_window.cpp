@@ -1,10 +1,10 @@
 #include "window/main_window.h"
 
+#include "fields/line_field.h"
 #include "window/app_info.h"
 #include "window/field_limit.h"
 #include "window/fonts.h"
 #include "window/keygen_about.h"
-#include "window/line_field.h"
 #include "window/sharp_image_label.h"
 
 #include <QAction>
@@ -117,8 +117,8 @@ QPushButton* make_button(const char* name, const QString& caption) {
 
 // A one-line field as wide as 30 average characters of its font, which takes texts of up to
 // max_field_length characters and stays quick to answer with any of them.
-LineField* make_field(const char* name, const QString& accessible_name) {
-    auto* field = new LineField(max_field_length);
+fields::LineField* make_field(const char* name, const QString& accessible_name) {
+    auto* field = new fields::LineField(max_field_length);
     field->setObjectName(QLatin1String(name));
     field->setAccessibleName(accessible_name);
     field->setFont(window_font(field_point_size));
@@ -279,9 +279,9 @@ QWidget* MainWindow::build_notebook() {
     notebook->setCurrentIndex(0);
 
     // A paste or typed text that a field refuses as too long is told, as every message is.
-    for (LineField* field :
+    for (fields::LineField* field :
          {decrypt_page_.input, decrypt_page_.output, encrypt_page_.input, encrypt_page_.output}) {
-        connect(field, &LineField::tooLong, this, [this](qsizetype would_hold) {
+        connect(field, &fields::LineField::tooLong, this, [this](qsizetype would_hold) {
             run_action(*dialogs_,
                        [this, would_hold] { show_too_long_input(*dialogs_, would_hold); });
         });

@@ -2,9 +2,9 @@
 
 #include "core/fernet.h"
 #include "core/key_file.h"
+#include "fields/line_field.h"
 #include "window/dialogs.h"
 #include "window/field_limit.h"
-#include "window/line_field.h"
 #include "window/utf8_text.h"
 #include "window/wait_cursor.h"
 
@@ -50,7 +50,7 @@ void show_rejected_key(Dialogs& dialogs) {
 // Replaces the result field's whole text, showing it from its start, and leaves the field
 // read-only (and enabled, if it was still disabled from start-up). The caller makes sure that
 // the text fits the field.
-void show_result(LineField& output, const QString& text) {
+void show_result(fields::LineField& output, const QString& text) {
     output.setText(text);
     output.setCursorPosition(0);
     output.setEnabled(true);

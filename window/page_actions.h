@@ -1,15 +1,18 @@
 // The actions behind the buttons of the Decrypt and Encrypt pages.
 #pragma once
 
+namespace fields {
+class LineField;
+} // namespace fields
+
 namespace sealwright {
 
 class Dialogs;
-class LineField;
 
 // A page's input field and its result field.
 struct PageFields {
-    LineField* input;
-    LineField* output;
+    fields::LineField* input;
+    fields::LineField* output;
 };
 
 // Encrypts the input field's text under the key in the key file into the result field.

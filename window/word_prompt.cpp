@@ -2,7 +2,7 @@
 
 #include "window/action_guard.h"
 #include "window/field_limit.h"
-#include "window/line_field.h"
+#include "fields/line_field.h"
 #include "window/word_strength.h"
 
 #include <QDialogButtonBox>
@@ -16,7 +16,7 @@ WordPrompt::WordPrompt(const QString& title, const QString& label, QWidget* pare
                        Dialogs* messages)
     : QDialog(parent), own_messages_(this),
       messages_(messages != nullptr ? messages : &own_messages_),
-      field_(new LineField(max_field_length)), hint_(new QLabel) {
+      field_(new fields::LineField(max_field_length)), hint_(new QLabel) {
     setObjectName(QStringLiteral("word_prompt"));
     setWindowTitle(title);
 
@@ -51,8 +51,8 @@ WordPrompt::WordPrompt(const QString& title, const QString& label, QWidget* pare
     // As wide as an input dialog's prompt.
     field_->setMinimumWidth(QFontMetrics(field_->font()).averageCharWidth() * 40);
 
-    connect(field_, &LineField::textChanged, this, &WordPrompt::show_hint);
-    connect(field_, &LineField::tooLong, this, [this](qsizetype would_hold) {
+    connect(field_, &fields::LineField::textChanged, this, &WordPrompt::show_hint);
+    connect(field_, &fields::LineField::tooLong, this, [this](qsizetype would_hold) {
         run_action(*messages_, [this, would_hold] { show_too_long_input(*messages_, would_hold); });
     });
     field_->setFocus();

@@ -9,9 +9,11 @@
 
 class QLabel;
 
-namespace sealwright {
-
+namespace fields {
 class LineField;
+} // namespace fields
+
+namespace sealwright {
 
 class WordPrompt final : public QDialog {
     Q_OBJECT
@@ -35,7 +37,7 @@ private:
 
     MessageBoxDialogs own_messages_;
     Dialogs* messages_;
-    LineField* field_;
+    fields::LineField* field_;
     QLabel* hint_;
 };
 

@@ -39,7 +39,7 @@ void AccessibleNamesTest::every_item_has_a_name() {
     for (QPushButton* button : window_->findChildren<QPushButton*>()) {
         check(button, accessible_name(button));
     }
-    for (sealwright::LineField* field : window_->findChildren<sealwright::LineField*>()) {
+    for (fields::LineField* field : window_->findChildren<fields::LineField*>()) {
         check(field, accessible_name(field));
     }
     auto* tabs = item<QTabBar>("qt_tabwidget_tabbar");

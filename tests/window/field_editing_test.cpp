@@ -33,7 +33,7 @@ private slots:
 
 private:
     // The Encrypt page's input field, in a shown window, with the focus.
-    sealwright::LineField* focused_input();
+    fields::LineField* focused_input();
 };
 
 namespace {
@@ -48,13 +48,13 @@ enum class Steps { type_words, type_move_type, paste, backspaces, clear_button, 
 
 Q_DECLARE_METATYPE(Steps)
 
-sealwright::LineField* FieldEditingTest::focused_input() {
+fields::LineField* FieldEditingTest::focused_input() {
     window_->show();
     window_->activateWindow();
     if (!QTest::qWaitForWindowActive(window_.get())) {
         QTest::qFail("the window did not become active", __FILE__, __LINE__);
     }
-    sealwright::LineField* input = field("encrypt_input_txt");
+    fields::LineField* input = field("encrypt_input_txt");
     input->setFocus();
     if (!input->hasFocus()) {
         QTest::qFail("the field did not take the focus", __FILE__, __LINE__);
@@ -138,7 +138,7 @@ void FieldEditingTest::keys_edit_the_text() {
     QFETCH(QKeySequence, keys);
     QFETCH(QString, typed);
     QFETCH(QString, expected);
-    sealwright::LineField* input = focused_input();
+    fields::LineField* input = focused_input();
     input->setText(text);
     input->setCursorPosition(cursor);
     for (int i = 0; i < keys.count(); ++i) {
@@ -167,7 +167,7 @@ void FieldEditingTest::undo_and_redo_data() {
 void FieldEditingTest::undo_and_redo() {
     QFETCH(Steps, steps);
     QFETCH(QStringList, undone);
-    sealwright::LineField* input = focused_input();
+    fields::LineField* input = focused_input();
     switch (steps) {
     case Steps::type_words:
         QTest::keyClicks(input, QStringLiteral("hello world"));
@@ -216,7 +216,7 @@ void FieldEditingTest::undo_and_redo() {
 void FieldEditingTest::read_only_result_can_be_copied_but_not_changed() {
     focused_input();
     press("clear_btn2"); // the result field becomes read-only
-    sealwright::LineField* output = field("encrypt_output_txt");
+    fields::LineField* output = field("encrypt_output_txt");
     output->setText(QStringLiteral("result"));
     QVERIFY(output->isReadOnly() && output->isEnabled());
     output->setFocus();
@@ -248,7 +248,7 @@ void FieldEditingTest::read_only_result_can_be_copied_but_not_changed() {
 }
 
 void FieldEditingTest::disabled_result_takes_no_focus() {
-    sealwright::LineField* output = field("decrypt_output_txt");
+    fields::LineField* output = field("decrypt_output_txt");
     QVERIFY(!output->isEnabled());
     output->setFocus();
     QVERIFY(!output->hasFocus());
@@ -259,8 +259,8 @@ void FieldEditingTest::disabled_result_takes_no_focus() {
 }
 
 void FieldEditingTest::input_method_composes_and_commits() {
-    sealwright::LineField* input = focused_input();
-    QSignalSpy changes(input, &sealwright::LineField::textChanged);
+    fields::LineField* input = focused_input();
+    QSignalSpy changes(input, &fields::LineField::textChanged);
     input->setText(QStringLiteral("ab"));
     changes.clear();
 
@@ -294,7 +294,7 @@ void FieldEditingTest::input_method_composes_and_commits() {
 }
 
 void FieldEditingTest::input_method_is_told_a_bounded_stretch() {
-    sealwright::LineField* input = focused_input();
+    fields::LineField* input = focused_input();
     QString text;
     for (int i = 0; i < 100'000; ++i) {
         text += QString::number(i % 10);
@@ -317,7 +317,7 @@ void FieldEditingTest::input_method_is_told_a_bounded_stretch() {
 }
 
 void FieldEditingTest::mouse_places_and_selects() {
-    sealwright::LineField* input = focused_input();
+    fields::LineField* input = focused_input();
     input->setText(QStringLiteral("one two three"));
     const auto centre_of = [input](qsizetype position) {
         return input->characterRect(position).center();
@@ -343,7 +343,7 @@ void FieldEditingTest::mouse_places_and_selects() {
 }
 
 void FieldEditingTest::context_menu_offers_what_applies() {
-    sealwright::LineField* input = focused_input();
+    fields::LineField* input = focused_input();
     input->setText(QStringLiteral("menu text"));
     input->setSelection(0, 4);
     QGuiApplication::clipboard()->setText(QStringLiteral("pasted"));

@@ -83,7 +83,7 @@ void FieldLimitTest::input_at_the_limit() {
     window_->show();
     window_->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(window_.get()));
-    sealwright::LineField* input = field("decrypt_input_txt");
+    fields::LineField* input = field("decrypt_input_txt");
     input->setFocus();
     QVERIFY(input->hasFocus());
 

@@ -99,7 +99,7 @@ void LongTextTest::copy_from_the_field_itself() {
     window_->show();
     window_->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(window_.get()));
-    sealwright::LineField* input = field("encrypt_input_txt");
+    fields::LineField* input = field("encrypt_input_txt");
     const QString text = mixed_long_text();
     input->setText(text);
     input->setFocus();
@@ -119,7 +119,7 @@ void LongTextTest::copy_from_the_field_itself() {
     QVERIFY(input->text() == text);
 
     // A read-only result field is copied from too.
-    sealwright::LineField* output = field("encrypt_output_txt");
+    fields::LineField* output = field("encrypt_output_txt");
     output->setEnabled(true);
     output->setText(text);
     output->setFocus();
@@ -149,7 +149,7 @@ void LongTextTest::accessible_text_reads_the_whole_text() {
     QFETCH(bool, read_only);
     window_->show();
     QVERIFY(QTest::qWaitForWindowExposed(window_.get()));
-    sealwright::LineField* shown = field(qPrintable(name));
+    fields::LineField* shown = field(qPrintable(name));
     shown->setEnabled(true);
     const QString text = mixed_long_text();
     shown->setText(text);
@@ -193,7 +193,7 @@ void LongTextTest::only_a_stretch_around_the_cursor_is_laid_out() {
     window_->show();
     window_->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(window_.get()));
-    sealwright::LineField* input = field("decrypt_input_txt");
+    fields::LineField* input = field("decrypt_input_txt");
     input->setFocus();
     input->setText(text);
 

@@ -425,7 +425,7 @@ void PageActionsTest::clear_on_a_page_never_used() {
 
     press(qPrintable(button));
 
-    sealwright::LineField* output = field(qPrintable(page[1]));
+    fields::LineField* output = field(qPrintable(page[1]));
     QVERIFY(field(qPrintable(page[0]))->text().isEmpty());
     QVERIFY(output->text().isEmpty());
     QVERIFY(output->isEnabled() && output->isReadOnly());
@@ -449,8 +449,8 @@ void PageActionsTest::long_text_round_trip() {
     // A long text takes a visible moment: the wait cursor is up while the result is put in
     // place, and gone again afterwards.
     std::vector<bool> waiting_when_shown;
-    for (const sealwright::LineField* output : {encrypt.output, decrypt.output}) {
-        connect(output, &sealwright::LineField::textChanged, this, [&waiting_when_shown] {
+    for (const fields::LineField* output : {encrypt.output, decrypt.output}) {
+        connect(output, &fields::LineField::textChanged, this, [&waiting_when_shown] {
             waiting_when_shown.push_back(QApplication::overrideCursor() != nullptr &&
                                          QApplication::overrideCursor()->shape() == Qt::WaitCursor);
         });

@@ -136,13 +136,13 @@ void RealDialogsTest::real_message_boxes() {
 // The word prompt's parts, or nulls when modal is not the prompt.
 struct PromptParts {
     sealwright::WordPrompt* prompt = nullptr;
-    sealwright::LineField* field = nullptr;
+    fields::LineField* field = nullptr;
     QDialogButtonBox* buttons = nullptr;
     QLabel* label = nullptr;
 
     explicit PromptParts(QWidget* modal)
         : prompt(qobject_cast<sealwright::WordPrompt*>(modal)),
-          field(modal->findChild<sealwright::LineField*>(QStringLiteral("word_field"))),
+          field(modal->findChild<fields::LineField*>(QStringLiteral("word_field"))),
           buttons(modal->findChild<QDialogButtonBox*>()),
           label(modal->findChild<QLabel*>(QStringLiteral("word_label"))) {}
     [[nodiscard]] bool complete() const {

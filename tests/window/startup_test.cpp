@@ -70,13 +70,13 @@ void StartupTest::start_up_state() {
     QCOMPARE(notebook->currentIndex(), 0);
 
     for (const char* name : {"decrypt_input_txt", "encrypt_input_txt"}) {
-        sealwright::LineField* input = field(name);
+        fields::LineField* input = field(name);
         QVERIFY2(input->text().isEmpty(), name);
         QVERIFY2(input->isEnabled() && !input->isReadOnly(), name);
         QCOMPARE(input->maxLength(), sealwright::max_field_length);
     }
     for (const char* name : {"decrypt_output_txt", "encrypt_output_txt"}) {
-        sealwright::LineField* output = field(name);
+        fields::LineField* output = field(name);
         QVERIFY2(output->text().isEmpty(), name);
         QVERIFY2(!output->isEnabled(), name);
         QCOMPARE(output->maxLength(), sealwright::max_field_length);

@@ -114,7 +114,7 @@ QStringList window_texts(const sealwright::MainWindow& window) {
     for (const QPushButton* button : window.findChildren<QPushButton*>()) {
         texts.append(button->text());
     }
-    for (const sealwright::LineField* field : window.findChildren<sealwright::LineField*>()) {
+    for (const fields::LineField* field : window.findChildren<fields::LineField*>()) {
         texts.append(field->accessibleName());
     }
     return texts;

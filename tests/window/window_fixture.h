@@ -4,8 +4,9 @@
 // itself with SEALWRIGHT_WINDOW_TEST_CLASS.
 #pragma once
 
+#include "fields/line_field.h"
 #include "tests/window/fake_dialogs.h"
-#include "window/line_field.h"
+#include "window/field_limit.h"
 #include "window/main_window.h"
 
 #include <QByteArray>
@@ -14,6 +15,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <memory>
+#include <type_traits>
 #include <vector>
 
 class WindowFixture : public QObject {
@@ -29,6 +31,13 @@ protected:
     // still run) and a detached stand-in is returned, so that the test's remaining steps can't
     // crash the run. The failure names the caller's line: __builtin_FILE and __builtin_LINE in
     // a default argument give the place of the call, with g++ and clang alike.
+    template <typename T> static std::unique_ptr<T> make_stand_in() {
+        if constexpr (std::is_same_v<T, fields::LineField>) {
+            return std::make_unique<T>(sealwright::max_field_length);
+        } else {
+            return std::make_unique<T>();
+        }
+    }
     template <typename T>
     T* item(const char* name, const char* file = __builtin_FILE(),
             int line = __builtin_LINE()) const {
@@ -39,14 +48,14 @@ protected:
                                     .arg(QLatin1String(T::staticMetaObject.className()),
                                          QLatin1String(name))),
                      file, line);
-        auto stand_in = std::make_unique<T>();
+        auto stand_in = make_stand_in<T>();
         T* pointer = stand_in.get();
         stand_ins_.push_back(std::move(stand_in));
         return pointer;
     }
-    sealwright::LineField* field(const char* name, const char* file = __builtin_FILE(),
-                                 int line = __builtin_LINE()) const {
-        return item<sealwright::LineField>(name, file, line);
+    fields::LineField* field(const char* name, const char* file = __builtin_FILE(),
+                             int line = __builtin_LINE()) const {
+        return item<fields::LineField>(name, file, line);
     }
     void press(const char* button, const char* file = __builtin_FILE(),
                int line = __builtin_LINE()) const {

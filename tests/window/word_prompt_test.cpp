@@ -2,7 +2,7 @@
 // technology and the clipboard, and the words it takes.
 #include "tests/window/window_fixture.h"
 #include "window/field_limit.h"
-#include "window/line_field.h"
+#include "fields/line_field.h"
 #include "window/word_prompt.h"
 
 #include <QAccessible>
@@ -34,7 +34,7 @@ private slots:
 
 namespace {
 
-using sealwright::LineField;
+using fields::LineField;
 
 const QString pasted_word = QStringLiteral("Tr4nsit-Gl4cier-Oboe-Muffin-Lantern-Sway");
 

@@ -1,4 +1,4 @@
-#include "window/process_hardening.h"
+#include "startup/process_hardening.h"
 
 #include <sys/prctl.h>
 #include <sys/resource.h>

@@ -1,6 +1,6 @@
-#include "window/line_view.h"
+#include "fields/line_view.h"
 
-#include "window/text_boundaries.h"
+#include "fields/text_boundaries.h"
 
 #include <QPainter>
 #include <QPalette>
@@ -9,7 +9,7 @@
 #include <algorithm>
 #include <optional>
 
-namespace sealwright {
+namespace fields {
 
 namespace {
 
@@ -285,4 +285,4 @@ void LineView::draw(QPainter& painter, const QPointF& top_left, const QPalette& 
     }
 }
 
-} // namespace sealwright
+} // namespace fields

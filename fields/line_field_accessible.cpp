@@ -1,14 +1,14 @@
-#include "window/line_field_accessible.h"
+#include "fields/line_field_accessible.h"
 
-#include "window/line_field.h"
-#include "window/text_boundaries.h"
+#include "fields/line_field.h"
+#include "fields/text_boundaries.h"
 
 #include <QAccessibleWidget>
 #include <algorithm>
 #include <mutex>
 #include <optional>
 
-namespace sealwright {
+namespace fields {
 
 namespace {
 
@@ -236,4 +236,4 @@ void install_line_field_accessibility() {
     std::call_once(installed, [] { QAccessible::installFactory(line_field_interface); });
 }
 
-} // namespace sealwright
+} // namespace fields

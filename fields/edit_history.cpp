@@ -1,6 +1,6 @@
-#include "window/edit_history.h"
+#include "fields/edit_history.h"
 
-namespace sealwright {
+namespace fields {
 
 namespace {
 
@@ -95,4 +95,4 @@ std::optional<TextEdit> EditHistory::redo() {
     return steps_[done_++];
 }
 
-} // namespace sealwright
+} // namespace fields

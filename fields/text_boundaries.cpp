@@ -1,9 +1,9 @@
-#include "window/text_boundaries.h"
+#include "fields/text_boundaries.h"
 
 #include <QTextBoundaryFinder>
 #include <algorithm>
 
-namespace sealwright {
+namespace fields {
 
 namespace {
 
@@ -188,4 +188,4 @@ qsizetype previous_code_point(const QString& text, qsizetype position) {
     return std::max<qsizetype>(0, position - 1);
 }
 
-} // namespace sealwright
+} // namespace fields

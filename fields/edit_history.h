@@ -7,7 +7,7 @@
 #include <deque>
 #include <optional>
 
-namespace sealwright {
+namespace fields {
 
 // One change of the text: at position at, removed was replaced by inserted.
 struct TextEdit {
@@ -54,4 +54,4 @@ private:
     bool joinable_ = false;
 };
 
-} // namespace sealwright
+} // namespace fields

@@ -1,4 +1,4 @@
-#include "window/inherited_state.h"
+#include "startup/inherited_state.h"
 
 #include <cerrno>
 #include <csignal>

@@ -5,7 +5,7 @@
 
 #include <QString>
 
-namespace sealwright {
+namespace fields {
 
 // The boundary of user-perceived characters (grapheme clusters: a letter with its accents, an
 // emoji with its skin tone, a flag) next after position, or the text's end.
@@ -39,4 +39,4 @@ enum class TextUnit { character, word, sentence };
 // pair. Backspace removes one code point, so that an accent goes before its letter.
 [[nodiscard]] qsizetype previous_code_point(const QString& text, qsizetype position);
 
-} // namespace sealwright
+} // namespace fields

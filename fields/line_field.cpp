@@ -1,7 +1,7 @@
-#include "window/line_field.h"
+#include "fields/line_field.h"
 
-#include "window/line_field_accessible.h"
-#include "window/text_boundaries.h"
+#include "fields/line_field_accessible.h"
+#include "fields/text_boundaries.h"
 
 #include <QAccessible>
 #include <QAction>
@@ -23,7 +23,7 @@
 #include <string.h>
 #include <utility>
 
-namespace sealwright {
+namespace fields {
 
 namespace {
 
@@ -1141,4 +1141,4 @@ void LineField::dropEvent(QDropEvent* event) {
     insert(dropped);
 }
 
-} // namespace sealwright
+} // namespace fields

@@ -1,11 +1,13 @@
-// A one-line text field that holds texts of any length up to a maximum, and lays out and paints
-// only the stretch of it around the cursor (LineView). Editing, selection, the clipboard, drag
-// and drop, input methods, undo and redo, the read-only and disabled states and the accessible
-// text interface work on the whole text, as a line edit's do; what a line edit lays out and
-// paints whole, on every change and every blink of its cursor, this field never does.
+// A one-line text field whose cost doesn't grow with its text. It holds texts of any length up to
+// a maximum that its owner gives, and lays out and paints only the stretch of it around the
+// cursor (LineView). Editing, selection, the clipboard, drag and drop, input methods, undo and
+// redo, the read-only and disabled states and the accessible text interface work on the whole
+// text, as a line edit's do; what a line edit lays out and paints whole, on every change and
+// every blink of its cursor, this field never does.
 //
 // A paste, a typed text, a drop or an input method's text that would make the text longer than
-// maxLength() is refused as a whole: the field keeps what it had and emits tooLong().
+// maxLength() is refused as a whole: the field keeps what it had and emits tooLong(), which its
+// owner answers as it sees fit; the field itself shows no message.
 //
 // A masked field (setMasked) is for a secret: it shows one mask character per user-perceived
 // character, gives nothing to the clipboard or the primary selection, keeps no undo history,
@@ -14,9 +16,8 @@
 // its text when it is destroyed or the text is taken (takeText).
 #pragma once
 
-#include "window/edit_history.h"
-#include "window/field_limit.h"
-#include "window/line_view.h"
+#include "fields/edit_history.h"
+#include "fields/line_view.h"
 
 #include <QBasicTimer>
 #include <QClipboard>
@@ -27,14 +28,14 @@
 class QMenu;
 class QStyleOptionFrame;
 
-namespace sealwright {
+namespace fields {
 
 class LineField : public QWidget {
     Q_OBJECT
 
 public:
     // A field that takes at most max_length characters (UTF-16 code units, as QString counts).
-    explicit LineField(qsizetype max_length = max_field_length, QWidget* parent = nullptr);
+    explicit LineField(qsizetype max_length, QWidget* parent = nullptr);
     ~LineField() override;
     LineField(const LineField&) = delete;
     LineField& operator=(const LineField&) = delete;
@@ -192,4 +193,4 @@ private:
     qsizetype drop_at_ = -1; // where a text dragged over the field would go, or -1
 };
 
-} // namespace sealwright
+} // namespace fields

@@ -1,7 +1,7 @@
 // What screen readers and tests see of a LineField.
 #pragma once
 
-namespace sealwright {
+namespace fields {
 
 // Registers, once per process, the accessible interface of LineField: an editable text whose
 // value and text interface give the whole text, however long, and whose editing interface
@@ -9,4 +9,4 @@ namespace sealwright {
 // at the text around the offset asked for.
 void install_line_field_accessibility();
 
-} // namespace sealwright
+} // namespace fields

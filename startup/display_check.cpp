@@ -1,4 +1,4 @@
-#include "window/display_check.h"
+#include "startup/display_check.h"
 
 #include <QGuiApplication>
 #include <QRegularExpression>

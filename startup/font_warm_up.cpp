@@ -1,4 +1,4 @@
-#include "window/font_warm_up.h"
+#include "startup/font_warm_up.h"
 
 #include <fontconfig/fontconfig.h>
 #include <system_error>

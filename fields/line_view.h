@@ -15,7 +15,7 @@
 class QPainter;
 class QPalette;
 
-namespace sealwright {
+namespace fields {
 
 // Text being composed by an input method, shown at the cursor but not yet part of the text.
 struct Preedit {
@@ -91,4 +91,4 @@ private:
     qreal scroll_ = 0; // the line's x at the visible line's left edge
 };
 
-} // namespace sealwright
+} // namespace fields
