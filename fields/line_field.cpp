@@ -108,8 +108,8 @@ void LineField::setMasked(bool masked) {
         own.append(text_);
         text_ = std::move(own);
     }
-    setInputMethodHints(masked ? Qt::ImhHiddenText | Qt::ImhSensitiveData |
-                                     Qt::ImhNoAutoUppercase | Qt::ImhNoPredictiveText
+    setInputMethodHints(masked ? Qt::ImhHiddenText | Qt::ImhSensitiveData | Qt::ImhNoAutoUppercase |
+                                     Qt::ImhNoPredictiveText
                                : Qt::ImhNone);
     view_.set_mask(masked ? maskCharacter() : QChar());
     follow_cursor();
@@ -124,9 +124,8 @@ QChar LineField::maskCharacter() const {
     QStyleOptionFrame option;
     init_style_option(option);
     const int mask = style()->styleHint(QStyle::SH_LineEdit_PasswordCharacter, &option, this);
-    return mask > 0 && mask <= 0xFFFF && !QChar::isSurrogate(char32_t(mask))
-               ? QChar(char16_t(mask))
-               : QChar(u'\u25CF');
+    return mask > 0 && mask <= 0xFFFF && !QChar::isSurrogate(char32_t(mask)) ? QChar(char16_t(mask))
+                                                                             : QChar(u'\u25CF');
 }
 
 QString LineField::takeText() {
@@ -1048,9 +1047,8 @@ void LineField::mouseDoubleClickEvent(QMouseEvent* event) {
         return;
     }
     const QPoint point = event->position().toPoint();
-    const auto [start, end] =
-        masked_ ? std::pair<qsizetype, qsizetype>(0, text_.size())
-                : word_around(text_, position_at_x(point.x()));
+    const auto [start, end] = masked_ ? std::pair<qsizetype, qsizetype>(0, text_.size())
+                                      : word_around(text_, position_at_x(point.x()));
     history_.break_joining();
     set_cursor_and_anchor(end, start);
     copy_selection_to(QClipboard::Selection);

@@ -90,8 +90,8 @@ void LineView::lay_out(const QString& text, qsizetype start, qsizetype end) {
     const bool composing = !preedit_.text.isEmpty() && start_ <= cursor_ && cursor_ <= end_;
     if (composing) {
         const auto at = int(cursor_ - start_);
-        layout_->setPreeditArea(at, mask_.isNull() ? preedit_.text
-                                                   : masked_text(preedit_.text, mask_));
+        layout_->setPreeditArea(at,
+                                mask_.isNull() ? preedit_.text : masked_text(preedit_.text, mask_));
         QList<QTextLayout::FormatRange> formats = preedit_.formats;
         for (QTextLayout::FormatRange& range : formats) {
             range.start += at;

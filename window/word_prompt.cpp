@@ -1,8 +1,8 @@
 #include "window/word_prompt.h"
 
+#include "fields/line_field.h"
 #include "window/action_guard.h"
 #include "window/field_limit.h"
-#include "fields/line_field.h"
 #include "window/word_strength.h"
 
 #include <QDialogButtonBox>

@@ -274,8 +274,8 @@ namespace {
 // The personal word of the memory search, each byte XORed with scramble_key, so that the test
 // itself never holds it in the clear: not in its code or data, and not while it types it.
 constexpr unsigned char scramble_key = 0x5A;
-constexpr unsigned char scrambled_word[] = {11, 47, 51, 54, 54, 119, 109, 119, 23, 59, 40,
-                                            40, 53, 45, 119, 28, 59, 46, 50, 53, 55};
+constexpr unsigned char scrambled_word[] = {11, 47, 51, 54,  54, 119, 109, 119, 23, 59, 40,
+                                            40, 53, 45, 119, 28, 59,  46,  50,  53, 55};
 // Its key text, from Python: base64.urlsafe_b64encode(hashlib.pbkdf2_hmac("sha256", word,
 // b"tavo_", 100000, 32)).
 constexpr char scrambled_word_key[] = "e5gX9HbGVmeaqAZ126ERqoy2zcvmbmxL1ydN-5qZMyc=";

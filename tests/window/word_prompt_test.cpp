@@ -1,8 +1,8 @@
 // The word prompt's masked field and strength hint: what it shows, what it gives to assistive
 // technology and the clipboard, and the words it takes.
+#include "fields/line_field.h"
 #include "tests/window/window_fixture.h"
 #include "window/field_limit.h"
-#include "fields/line_field.h"
 #include "window/word_prompt.h"
 
 #include <QAccessible>
@@ -51,9 +51,9 @@ QImage shown(const QString& text, bool masked) {
 // A prompt of its own, not shown modally, with its parts.
 struct Prompt {
     explicit Prompt(sealwright::Dialogs* messages = nullptr)
-        : prompt(std::make_unique<sealwright::WordPrompt>(
-              QStringLiteral("Secret Key"), QStringLiteral("Enter a personal Key"), nullptr,
-              messages)),
+        : prompt(std::make_unique<sealwright::WordPrompt>(QStringLiteral("Secret Key"),
+                                                          QStringLiteral("Enter a personal Key"),
+                                                          nullptr, messages)),
           field(prompt->findChild<LineField*>(QStringLiteral("word_field"))),
           hint(prompt->findChild<QLabel*>(QStringLiteral("word_strength"))) {}
 
@@ -65,7 +65,7 @@ struct Prompt {
 // What assistive technology is told while the handler is installed: the texts of every text
 // event, and every name and description that changed.
 struct Heard {
-    static inline std::vector<QString> changes; // inserted, removed and replaced texts
+    static inline std::vector<QString> changes;      // inserted, removed and replaced texts
     static inline std::vector<QString> descriptions; // names and descriptions
 
     static void handler(QAccessibleEvent* event) {
@@ -102,7 +102,6 @@ public:
         Heard::changes.clear();
         Heard::descriptions.clear();
         QAccessible::setActive(true);
-
     }
     ~Listening() {
         QAccessible::setActive(false);
@@ -129,12 +128,12 @@ void WordPromptTest::shows_one_mask_per_character_data() {
                              << QStringLiteral("xy");
     QTest::newRow("letter with an accent of its own")
         << QString::fromUtf8("e\u0301") << QStringLiteral("a") << QStringLiteral("ab");
-    QTest::newRow("emoji with skin tone") << QString::fromUtf8("\U0001F44D\U0001F3FD")
-                                          << QStringLiteral("a") << QStringLiteral("ab");
+    QTest::newRow("emoji with skin tone")
+        << QString::fromUtf8("\U0001F44D\U0001F3FD") << QStringLiteral("a") << QStringLiteral("ab");
     QTest::newRow("flag") << QString::fromUtf8("\U0001F1E9\U0001F1EA") << QStringLiteral("a")
                           << QStringLiteral("ab");
-    QTest::newRow("right-to-left") << QString::fromUtf8("שלום") << QStringLiteral("abcd")
-                                   << QStringLiteral("abc");
+    QTest::newRow("right-to-left")
+        << QString::fromUtf8("שלום") << QStringLiteral("abcd") << QStringLiteral("abc");
 }
 
 void WordPromptTest::shows_one_mask_per_character() {
@@ -180,10 +179,9 @@ void WordPromptTest::assistive_technology_gets_no_character() {
         // The hint changed the description with each key: never with a part of the word.
         QVERIFY(!Heard::descriptions.empty());
         for (const QString& description : Heard::descriptions) {
-            for (const QString& part : {QStringLiteral("hunter"), QStringLiteral("Gl4cier"),
-                                        QStringLiteral("Lantern")}) {
-                QVERIFY2(!description.contains(part, Qt::CaseInsensitive),
-                         qPrintable(description));
+            for (const QString& part :
+                 {QStringLiteral("hunter"), QStringLiteral("Gl4cier"), QStringLiteral("Lantern")}) {
+                QVERIFY2(!description.contains(part, Qt::CaseInsensitive), qPrintable(description));
             }
         }
     }
@@ -294,9 +292,8 @@ void WordPromptTest::hint_follows_the_word_data() {
     QTest::addColumn<QString>("word");
     QTest::addColumn<QString>("rating");
     QTest::newRow("password") << QStringLiteral("password") << QStringLiteral("very weak");
-    QTest::newRow("six random words")
-        << QStringLiteral("maybe mossy ascend gravity plural shine")
-        << QStringLiteral("very strong");
+    QTest::newRow("six random words") << QStringLiteral("maybe mossy ascend gravity plural shine")
+                                      << QStringLiteral("very strong");
 }
 
 void WordPromptTest::hint_follows_the_word() {
@@ -307,7 +304,8 @@ void WordPromptTest::hint_follows_the_word() {
     QTest::keyClicks(prompt.field, word);
     QVERIFY2(prompt.hint->text().startsWith(QStringLiteral("Strength: ") + rating + u'\n'),
              qPrintable(prompt.hint->text()));
-    QVERIFY(prompt.hint->text().contains(QStringLiteral("Time to guess it with one graphics card: ")));
+    QVERIFY(
+        prompt.hint->text().contains(QStringLiteral("Time to guess it with one graphics card: ")));
     QCOMPARE(prompt.field->accessibleDescription(), prompt.hint->text());
     // Emptied again, the hint goes.
     QTest::keySequence(prompt.field, QKeySequence::SelectAll);

@@ -31,8 +31,8 @@ void WordStrengthTest::known_words_data() {
     QTest::newRow("123456") << QStringLiteral("123456") << WordRating::very_weak;
     QTest::newRow("qwerty") << QStringLiteral("qwerty") << WordRating::very_weak;
     QTest::newRow("hunter2") << QStringLiteral("hunter2") << WordRating::very_weak;
-    QTest::newRow("word, capital and digits") << QStringLiteral("Summer2024!")
-                                              << WordRating::very_weak;
+    QTest::newRow("word, capital and digits")
+        << QStringLiteral("Summer2024!") << WordRating::very_weak;
     // Six words drawn at random from a list of 7,776: some 77 bits.
     QTest::newRow("six random words, blanks")
         << QStringLiteral("maybe mossy ascend gravity plural shine") << WordRating::very_strong;
@@ -83,8 +83,7 @@ void WordStrengthTest::hint_never_shows_the_word_data() {
     QTest::addColumn<QString>("word");
     QTest::addColumn<QStringList>("parts");
     QTest::newRow("dictionary word") << QStringLiteral("password") << QStringList{"pass", "word"};
-    QTest::newRow("word and year") << QStringLiteral("dragon1987")
-                                   << QStringList{"dragon", "1987"};
+    QTest::newRow("word and year") << QStringLiteral("dragon1987") << QStringList{"dragon", "1987"};
     QTest::newRow("keyboard row") << QStringLiteral("asdfgh") << QStringList{"asdf"};
     QTest::newRow("passphrase") << QStringLiteral("maybe mossy ascend gravity plural shine")
                                 << QStringList{"mossy", "ascend", "gravity", "plural"};
