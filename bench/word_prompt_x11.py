@@ -4,7 +4,10 @@
   - a paste of 100 MB of ASCII into the prompt: the time from Ctrl+V until the "Too Long"
     message is on screen, and the program's peak resident memory (VmHWM) then;
   - a word of 1 MB: pasted, taken with OK, and the key file compared with PBKDF2-HMAC-SHA256 of
-    its bytes, salt "tavo_", 100,000 iterations, from Python's hashlib.
+    its bytes, salt "tavo_", 100,000 iterations, from Python's hashlib;
+  - a word typed key by key, taken with OK: once "Complete!" has been answered, the program's
+    writable memory is searched for the word in UTF-8 and UTF-16 (reading another process's
+    memory needs root, as the program makes itself not dumpable).
 
   xvfb-run -a bench/word_prompt_x11.py build/sealwright
 
@@ -66,6 +69,25 @@ def own_clipboard(text_file):
     return owner
 
 
+def copies_in_memory(pid, word):
+    """How often word is found, as UTF-8 or UTF-16, in the writable memory of process pid."""
+    patterns = [word.encode("utf-8"), word.encode("utf-16-le")]
+    found = 0
+    with open(f"/proc/{pid}/maps") as maps, open(f"/proc/{pid}/mem", "rb", 0) as memory:
+        for line in maps:
+            fields = line.split()
+            if not fields[1].startswith("rw"):
+                continue
+            start, end = (int(part, 16) for part in fields[0].split("-"))
+            try:
+                memory.seek(start)
+                block = memory.read(end - start)
+            except OSError:
+                continue
+            found += sum(block.count(pattern) for pattern in patterns)
+    return found
+
+
 def main():
     if len(sys.argv) != 2:
         sys.exit(__doc__)
@@ -116,6 +138,23 @@ def main():
         print(f"1 MB word ({len(word.encode('utf-8'))} bytes of UTF-8): key file "
               f"{'equals' if same else 'DIFFERS FROM'} hashlib's PBKDF2 ({written.decode()})")
         failed |= not same
+
+    if os.geteuid() == 0:
+        with tempfile.TemporaryDirectory() as work:
+            word = "Quill-7-Marrow-Fathom"
+            app = open_prompt(program, work)
+            xdotool("type", "--delay", "50", word)
+            time.sleep(0.5)
+            while_typed = copies_in_memory(app.pid, word)
+            xdotool("key", "Return")  # OK
+            wait_for_window("Complete!", 60)
+            xdotool("key", "Return")
+            time.sleep(1)
+            after = copies_in_memory(app.pid, word)
+            app.kill()
+            print(f"typed word: {while_typed} copies in memory in the prompt, {after} after "
+                  "key generation")
+            failed |= while_typed == 0 or after != 0
     sys.exit(1 if failed else 0)
 
 
