@@ -20,8 +20,9 @@ struct WordStrength {
 inline constexpr qsizetype scored_length = 100;
 
 // PBKDF2-HMAC-SHA256 guesses per second on one GeForce RTX 4090 at the key's 100,000
-// iterations: hashcat 6.2.6's published benchmark of that card makes 8,865.7 thousand a second
-// at 1,000 iterations (mode 10900), and the work grows with the iterations.
+// iterations. hashcat 6.2.6's published benchmark of that card makes 8,865.7 thousand guesses a
+// second in its mode 10900 (PBKDF2-HMAC-SHA256, with the 1,000 iterations of its sample hash,
+// shown as 999 loops after the first); the work grows in step with the iterations.
 inline constexpr double guesses_per_second = 8'865'700.0 * 1'000 / 100'000;
 
 // Rates a word. The word is read where it is; what is copied of it for the scoring is wiped.
