@@ -20,7 +20,7 @@
 #include <algorithm>
 #include <cstring>
 #include <limits>
-#include <string.h>
+#include <string.h> // explicit_bzero
 #include <utility>
 
 namespace fields {
@@ -232,7 +232,8 @@ void LineField::apply(qsizetype at, qsizetype removed_size, const QString& inser
     QString removed;
     const bool telling = QAccessible::isActive();
     if (telling) {
-        removed = told(text_.mid(at, removed_size));
+        // A masked text's part is never copied, not even for a moment.
+        removed = masked_ ? QString(removed_size, maskCharacter()) : text_.mid(at, removed_size);
     }
     if (masked_) {
         replace_masked(at, removed_size, inserted);

@@ -318,6 +318,10 @@ int copies_of_word_in_memory() {
         const std::size_t dash = range.find('-');
         const std::uint64_t start = std::stoull(range.substr(0, dash), nullptr, 16);
         const std::uint64_t end = std::stoull(range.substr(dash + 1), nullptr, 16);
+        // Terabytes reserved and never touched (a sanitizer's shadow) hold nothing of ours.
+        if (end - start > (std::uint64_t(1) << 36)) {
+            continue;
+        }
         // Chunks overlap by a copy's length, so that none is missed where they meet; a copy
         // is counted in the chunk it starts in.
         const std::size_t advance = chunk.size() - span;
@@ -348,6 +352,13 @@ int copies_of_word_in_memory() {
 } // namespace
 
 void RealDialogsTest::no_copy_of_the_word_is_left_after_keygen() {
+#if defined(__SANITIZE_ADDRESS__)
+    QSKIP("AddressSanitizer's heap lies in a reserve of terabytes, which the search skips");
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+    QSKIP("AddressSanitizer's heap lies in a reserve of terabytes, which the search skips");
+#endif
+#endif
     sealwright::MainWindow window(test_resources());
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
