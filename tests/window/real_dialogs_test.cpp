@@ -352,13 +352,6 @@ int copies_of_word_in_memory() {
 } // namespace
 
 void RealDialogsTest::no_copy_of_the_word_is_left_after_keygen() {
-#if defined(__SANITIZE_ADDRESS__)
-    QSKIP("AddressSanitizer's heap lies in a reserve of terabytes, which the search skips");
-#elif defined(__has_feature)
-#if __has_feature(address_sanitizer)
-    QSKIP("AddressSanitizer's heap lies in a reserve of terabytes, which the search skips");
-#endif
-#endif
     sealwright::MainWindow window(test_resources());
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
