@@ -46,18 +46,36 @@ QString shortcut_suffix(QKeySequence::StandardKey key) {
     return QLatin1Char('\t') + sequence.toString(QKeySequence::NativeText);
 }
 
+// Whether a key types its text, by the rule of Qt's line edit: format characters (zero-width
+// joiner and non-joiner, direction marks) always, since some layouts type them with Ctrl+Shift;
+// otherwise nothing with Ctrl or Ctrl+Shift, which make commands; otherwise printable
+// characters, private-use characters and characters beyond the first plane.
 bool is_typed_text(const QKeyEvent* event) {
     const QString typed = event->text();
     if (typed.isEmpty()) {
         return false;
     }
-    // Control and Meta with a key are commands, not text; AltGr gives text on many layouts.
+    const auto is_format = [](QChar c) {
+        return c.category() == QChar::Other_Format;
+    };
+    if (std::all_of(typed.begin(), typed.end(), is_format)) {
+        return true;
+    }
     const Qt::KeyboardModifiers modifiers = event->modifiers();
-    if (modifiers & (Qt::ControlModifier | Qt::MetaModifier)) {
+    if (modifiers == Qt::ControlModifier ||
+        modifiers == (Qt::ControlModifier | Qt::ShiftModifier)) {
         return false;
     }
-    return std::all_of(typed.begin(), typed.end(),
-                       [](QChar c) { return c.isPrint() || c.isSurrogate(); });
+    return std::all_of(typed.begin(), typed.end(), [&is_format](QChar c) {
+        return c.isPrint() || is_format(c) || c.category() == QChar::Other_PrivateUse ||
+               c.isSurrogate();
+    });
+}
+
+// Ctrl with key and nothing else, whatever the platform's key bindings say: Ctrl+U and Ctrl+K
+// edit the line as on every Linux desktop.
+bool is_control_key(const QKeyEvent* event, Qt::Key key) {
+    return event->key() == key && (event->modifiers() & ~Qt::KeypadModifier) == Qt::ControlModifier;
 }
 
 // Overwrites the characters of a text that no other string shares; a shared text's characters
@@ -480,6 +498,7 @@ bool LineField::is_editing_key(QKeyEvent* event) const {
         QKeySequence::DeleteStartOfWord,
         QKeySequence::DeleteEndOfWord,
         QKeySequence::DeleteEndOfLine,
+        QKeySequence::DeleteCompleteLine,
         QKeySequence::MoveToNextChar,
         QKeySequence::MoveToPreviousChar,
         QKeySequence::MoveToNextWord,
@@ -501,9 +520,14 @@ bool LineField::is_editing_key(QKeyEvent* event) const {
         QKeySequence::SelectStartOfDocument,
         QKeySequence::SelectEndOfDocument,
     };
+    // Typed text only without modifiers or with Shift, as in a line edit: a shortcut with Alt,
+    // Ctrl+Alt or Meta still reaches the window.
+    const bool plain =
+        (event->modifiers() & ~(Qt::ShiftModifier | Qt::KeypadModifier)) == Qt::NoModifier;
     return std::any_of(std::begin(keys), std::end(keys),
                        [event](QKeySequence::StandardKey key) { return event->matches(key); }) ||
-           event->key() == Qt::Key_Backspace || is_typed_text(event);
+           event->key() == Qt::Key_Backspace || is_control_key(event, Qt::Key_U) ||
+           is_control_key(event, Qt::Key_K) || (plain && is_typed_text(event));
 }
 
 bool LineField::event(QEvent* event) {
@@ -526,6 +550,15 @@ bool LineField::handle_shortcut_key(QKeyEvent* event) {
     };
     const auto word_step = [this](bool forward) {
         return forward ? next_word_start(text_, cursor_) : previous_word_start(text_, cursor_);
+    };
+    // Ctrl+U and Ctrl+K: the text from from to the end goes to the clipboard and out of the
+    // field, as a line edit does it.
+    const auto cut_from = [this](qsizetype from) {
+        if (from < text_.size()) {
+            setSelection(from, text_.size() - from);
+            copy();
+            remove_selection_or(cursor_, cursor_, TextEdit::Kind::other);
+        }
     };
 
     if (event->matches(QKeySequence::Undo)) {
@@ -594,10 +627,14 @@ bool LineField::handle_shortcut_key(QKeyEvent* event) {
             remove_selection_or(previous_word_start(text_, cursor_), cursor_,
                                 TextEdit::Kind::other);
         }
-    } else if (event->matches(QKeySequence::DeleteEndOfLine)) {
+    } else if (event->matches(QKeySequence::DeleteCompleteLine) ||
+               is_control_key(event, Qt::Key_U)) {
         if (editable) {
-            history_.break_joining();
-            replace(cursor_, text_.size(), QString(), TextEdit::Kind::other, By::user);
+            cut_from(0);
+        }
+    } else if (event->matches(QKeySequence::DeleteEndOfLine) || is_control_key(event, Qt::Key_K)) {
+        if (editable) {
+            cut_from(cursor_);
         }
     } else {
         return false;
@@ -1048,8 +1085,24 @@ void LineField::mouseDoubleClickEvent(QMouseEvent* event) {
         return;
     }
     const QPoint point = event->position().toPoint();
-    const auto [start, end] = masked_ ? std::pair<qsizetype, qsizetype>(0, text_.size())
-                                      : word_around(text_, position_at_x(point.x()));
+    // A masked field doesn't show where its words are: the whole text is selected.
+    if (masked_) {
+        history_.break_joining();
+        set_cursor_and_anchor(text_.size(), 0);
+        triple_click_point_ = point;
+        triple_click_timer_.start(QGuiApplication::styleHints()->mouseDoubleClickInterval(), this);
+        return;
+    }
+    // The word is that of the character under the pointer, whichever half of it is clicked:
+    // a line edit takes the position between characters, and so selects the punctuation
+    // after a word when the right half of its last letter is clicked. On a blank, the half
+    // decides between the word before and the word after, as in a line edit.
+    qsizetype at = position_at_x(point.x());
+    const qsizetype under = view_.character_at(point.x() - line_rect().left());
+    if (under < text_.size() && !text_[under].isSpace()) {
+        at = under;
+    }
+    const auto [start, end] = word_around(text_, at);
     history_.break_joining();
     set_cursor_and_anchor(end, start);
     copy_selection_to(QClipboard::Selection);

@@ -130,11 +130,12 @@ void LineView::follow(const QString& text, qsizetype cursor, const Preedit& pree
         reach_ = stretch_reach;
         lay_out_around_cursor(text);
         if (pin && start_ <= pin->position && pin->position <= end_) {
-            scroll_ = line_x(pin->position) - pin->screen_x;
+            scroll_ = qRound(line_x(pin->position) - pin->screen_x);
         } else if (pin) {
             // A jump: the cursor comes in at the edge it moved towards.
             const bool rightwards = (cursor_ > pin->position) == (direction_ == Qt::LeftToRight);
-            scroll_ = rightwards ? cursor_line_x() - width_ + 1 : cursor_line_x();
+            const int cursor = qRound(cursor_line_x());
+            scroll_ = rightwards ? cursor - width_ + 1 : cursor;
         }
     }
     stale_ = false;
@@ -157,9 +158,12 @@ void LineView::lay_out_around_cursor(const QString& text) {
 
 void LineView::scroll_to_cursor(const QString& text) {
     const qsizetype size = text.size();
+    // In whole pixels, as a line edit scrolls: with a scroll of a fraction of a pixel, the
+    // text would be drawn off the pixel grid, and a click near the middle of a character, or
+    // where the direction changes, would land on the other side of it than in a line edit.
     while (true) {
-        const qreal used = natural_width() + 1;
-        const qreal cursor = cursor_line_x();
+        const int used = qRound(natural_width()) + 1;
+        const int cursor = qRound(cursor_line_x());
         const bool rtl = direction_ == Qt::RightToLeft;
         const bool more_left = rtl ? end_ < size : start_ > 0;
         const bool more_right = rtl ? start_ > 0 : end_ < size;
@@ -189,7 +193,7 @@ void LineView::scroll_to_cursor(const QString& text) {
         const qreal screen_x = cursor - scroll_;
         reach_ *= 4;
         lay_out_around_cursor(text);
-        scroll_ = cursor_line_x() - screen_x;
+        scroll_ = qRound(cursor_line_x() - screen_x);
     }
 }
 
@@ -231,6 +235,14 @@ qsizetype LineView::position_at(qreal x) const {
         return 0;
     }
     const int at = layout_->lineAt(0).xToCursor(x + scroll_, QTextLine::CursorBetweenCharacters);
+    return from_layout(at);
+}
+
+qsizetype LineView::character_at(qreal x) const {
+    if (!layout_) {
+        return 0;
+    }
+    const int at = layout_->lineAt(0).xToCursor(x + scroll_, QTextLine::CursorOnCharacter);
     return from_layout(at);
 }
 

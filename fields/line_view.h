@@ -44,8 +44,11 @@ public:
     // The x of a position of the text on the visible line (0 is its left edge). Positions
     // outside the stretch lie beyond the line's edges.
     [[nodiscard]] qreal x_of(qsizetype position) const;
-    // The position of the text nearest to x on the visible line.
+    // The position of the text nearest to x on the visible line: where a click puts the cursor.
     [[nodiscard]] qsizetype position_at(qreal x) const;
+    // The position of the character under x on the visible line (before it, in the text's
+    // order), whichever half of it x is on; the text's end beyond its last character.
+    [[nodiscard]] qsizetype character_at(qreal x) const;
     // The x of the cursor on the visible line; it may sit inside the preedit text.
     [[nodiscard]] qreal cursor_x() const;
     [[nodiscard]] qreal ascent() const;

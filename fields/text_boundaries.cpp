@@ -2,6 +2,8 @@
 
 #include <QTextBoundaryFinder>
 #include <algorithm>
+#include <array>
+#include <string_view>
 
 namespace fields {
 
@@ -97,10 +99,6 @@ qsizetype find_backward(const QString& text, qsizetype position,
 constexpr auto any_boundary = [](QTextBoundaryFinder::BoundaryReasons) {
     return true;
 };
-constexpr auto word_start = [](QTextBoundaryFinder::BoundaryReasons reasons) {
-    return reasons.testFlag(QTextBoundaryFinder::StartOfItem);
-};
-
 } // namespace
 
 qsizetype next_character(const QString& text, qsizetype position) {
@@ -138,21 +136,86 @@ qsizetype nearby_character_start(const QString& text, qsizetype position) {
     return from + std::max<qsizetype>(at, 0);
 }
 
+namespace {
+
+// The blanks between words, as a line edit sees them: spaces, and what the field shows as a
+// blank (control characters, line and paragraph separators, the object replacement character).
+bool is_blank(QChar c) {
+    const char16_t code = c.unicode();
+    if (code < 0x80) {
+        return code <= 0x20;
+    }
+    return code == 0xFFFC || c.isSpace();
+}
+
+// The punctuation that ends a word and makes a stop of its own: Qt's line edit's list, all of
+// it ASCII, looked up in a table since every character passed over is looked at.
+constexpr std::array<bool, 128> word_separators = [] {
+    std::array<bool, 128> table{};
+    for (const char c : std::string_view(".,?!@#$:;-<>[](){}=/+%&^*'\"`~|\\")) {
+        table[static_cast<unsigned char>(c)] = true;
+    }
+    return table;
+}();
+
+bool is_word_separator(QChar c) {
+    const char16_t code = c.unicode();
+    return code < 0x80 && word_separators[code];
+}
+
+} // namespace
+
+// Word stops follow Qt's line edit (QTextLayout's SkipWords moves): a run of separators is a
+// word of its own, any other run of characters up to a blank or a separator is a word, and a
+// move forward goes on over the blanks after it. Each move looks at the characters it passes
+// over and no further, so its cost grows with the distance moved, never with the text.
 qsizetype next_word_start(const QString& text, qsizetype position) {
-    return find_forward(text, position, QTextBoundaryFinder::Word, word_start);
+    const qsizetype size = text.size();
+    position = std::clamp<qsizetype>(position, 0, size);
+    if (position < size && is_word_separator(text[position])) {
+        while (position < size && is_word_separator(text[position])) {
+            ++position;
+        }
+    } else {
+        while (position < size && !is_blank(text[position]) && !is_word_separator(text[position])) {
+            ++position;
+        }
+    }
+    while (position < size && is_blank(text[position])) {
+        ++position;
+    }
+    return position;
 }
 
 qsizetype previous_word_start(const QString& text, qsizetype position) {
-    return find_backward(text, position, QTextBoundaryFinder::Word, word_start);
+    position = std::clamp<qsizetype>(position, 0, text.size());
+    while (position > 0 && is_blank(text[position - 1])) {
+        --position;
+    }
+    if (position > 0 && is_word_separator(text[position - 1])) {
+        while (position > 0 && is_word_separator(text[position - 1])) {
+            --position;
+        }
+    } else {
+        while (position > 0 && !is_blank(text[position - 1]) &&
+               !is_word_separator(text[position - 1])) {
+            --position;
+        }
+    }
+    return position;
 }
 
-std::pair<qsizetype, qsizetype> word_around(const QString& text, qsizetype position) {
-    if (text.isEmpty()) {
-        return {0, 0};
+// As a line edit selects on a double click: the word that starts at or before the position
+// after the cursor, up to the next stop, without the blanks after it that lie beyond the
+// cursor.
+std::pair<qsizetype, qsizetype> word_around(const QString& text, qsizetype cursor) {
+    cursor = std::clamp<qsizetype>(cursor, 0, text.size());
+    const qsizetype start = previous_word_start(text, std::min(cursor + 1, text.size()));
+    qsizetype end = next_word_start(text, start);
+    while (end > cursor && text[end - 1].isSpace()) {
+        --end;
     }
-    position = std::clamp<qsizetype>(position, 0, text.size() - 1);
-    return {find_backward(text, position + 1, QTextBoundaryFinder::Word, any_boundary),
-            find_forward(text, position, QTextBoundaryFinder::Word, any_boundary)};
+    return {start, std::max(start, end)};
 }
 
 namespace {

@@ -1,6 +1,6 @@
-// Character and word boundaries in a text of any length, found by looking at a bounded stretch
-// around the position only (widened while the boundary lies beyond it), so that a move of the
-// cursor costs the same in a megabyte of text as in a word.
+// Character, word and sentence boundaries in a text of any length, found by looking at a
+// bounded stretch around the position only (widened while the boundary lies beyond it), so that
+// a move of the cursor costs the same in a megabyte of text as in a word.
 #pragma once
 
 #include <QString>
@@ -20,12 +20,19 @@ namespace fields {
 // boundary is that near, position itself, kept off the middle of a surrogate pair.
 [[nodiscard]] qsizetype nearby_character_start(const QString& text, qsizetype position);
 
-// The start of the next word after position, or the text's end.
+// Word stops, as Qt's line edit makes them for Ctrl+Left and Ctrl+Right: a word is a run of
+// characters up to a blank or one of the separators (. , ; : - / and the like), a run of
+// separators is a word of its own, and blanks belong to the word before them. These look only
+// at the characters passed over, so that their cost grows with the distance moved.
+// The stop after position: past the word (or separators) there, and the blanks after it; the
+// text's end at most.
 [[nodiscard]] qsizetype next_word_start(const QString& text, qsizetype position);
-// The start of the word before position (or of the word position is in), or 0.
+// The stop before position: back over blanks, then to the start of the word (or separators)
+// before them; 0 at least.
 [[nodiscard]] qsizetype previous_word_start(const QString& text, qsizetype position);
-// The word, or run of blanks or punctuation, that holds the character at position, as
-// [start, end).
+// What a double click with the cursor at position selects, as [start, end): the word that holds
+// the character after position (or, at the text's end, the last word), with the blanks after
+// it only as far as position.
 [[nodiscard]] std::pair<qsizetype, qsizetype> word_around(const QString& text, qsizetype position);
 
 // Units of text for a screen reader to read by.

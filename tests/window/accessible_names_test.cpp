@@ -1,4 +1,5 @@
-// What a screen reader announces: every image, button, field and tab has a name.
+// What a screen reader announces: every image, button, field and tab has a name, and each page
+// field the name of what it holds.
 #include "tests/window/window_fixture.h"
 
 #include <QAccessible>
@@ -12,6 +13,8 @@ class AccessibleNamesTest : public WindowFixture {
 private slots:
     void every_item_has_a_name();
     void images_are_described();
+    void fields_are_named_data();
+    void fields_are_named();
 };
 
 namespace {
@@ -63,6 +66,34 @@ void AccessibleNamesTest::images_are_described() {
              QStringLiteral("Sealwright logo: an envelope closed with a red wax seal"));
     QCOMPARE(accessible_name(item<QLabel>("icon_lbl")),
              QStringLiteral("Sealwright icon: a red wax seal with a keyhole"));
+}
+
+void AccessibleNamesTest::fields_are_named_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("accessible_name");
+    QTest::addColumn<bool>("read_only");
+    QTest::newRow("decrypt_input_txt") << "decrypt_input_txt"
+                                       << "Token to decrypt" << false;
+    QTest::newRow("decrypt_output_txt") << "decrypt_output_txt"
+                                        << "Decrypted text" << true;
+    QTest::newRow("encrypt_input_txt") << "encrypt_input_txt"
+                                       << "Text to encrypt" << false;
+    QTest::newRow("encrypt_output_txt") << "encrypt_output_txt"
+                                        << "Encrypted token" << true;
+}
+
+void AccessibleNamesTest::fields_are_named() {
+    QFETCH(QString, name);
+    QFETCH(QString, accessible_name);
+    QFETCH(bool, read_only);
+    window_->show();
+    QVERIFY(QTest::qWaitForWindowExposed(window_.get()));
+    fields::LineField* shown = field(qPrintable(name));
+    QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(shown);
+    QVERIFY(accessible != nullptr);
+    QCOMPARE(accessible->role(), QAccessible::EditableText);
+    QCOMPARE(accessible->text(QAccessible::Name), accessible_name);
+    QCOMPARE(bool(accessible->state().readOnly), read_only);
 }
 
 SEALWRIGHT_WINDOW_TEST_CLASS(AccessibleNamesTest)

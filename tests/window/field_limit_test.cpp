@@ -1,15 +1,12 @@
-// The most a field takes. A paste, a typed text, an input method's text, a drop or an edit by
-// assistive technology that just fits is taken whole; one character more is refused as a whole,
-// with a message, and the field keeps what it had. Encrypt makes no token too long for its
-// result field.
+// The most a field of the window takes, and what the window says when the field refuses more:
+// every page field takes the same most, an input beyond it is answered with a message (at once
+// for a paste, once the drop has ended for a drop), and Encrypt makes no token too long for its
+// result field. How the field refuses is the field's own (tests/fields).
 #include "tests/window/window_fixture.h"
 #include "window/field_limit.h"
 
-#include <QAccessible>
-#include <QAccessibleEditableTextInterface>
 #include <QClipboard>
 #include <QGuiApplication>
-#include <QInputMethodEvent>
 #include <QLocale>
 #include <QMimeData>
 #include <QTest>
@@ -20,15 +17,16 @@ class FieldLimitTest : public WindowFixture {
 private slots:
     void initTestCase();
     void cleanupTestCase();
-    void input_at_the_limit_data();
-    void input_at_the_limit();
+    void every_field_takes_the_same_most();
+    void refused_input_is_answered_with_a_message_data();
+    void refused_input_is_answered_with_a_message();
     void token_at_the_limit_data();
     void token_at_the_limit();
 };
 
 namespace {
 
-enum class Way { paste_key, paste_over_selection, typed_key, input_method, drop, assistive };
+enum class Way { paste_key, drop };
 
 constexpr qsizetype limit = sealwright::max_field_length;
 
@@ -54,32 +52,21 @@ void FieldLimitTest::cleanupTestCase() {
     QLocale::setDefault(QLocale::c());
 }
 
-void FieldLimitTest::input_at_the_limit_data() {
-    QTest::addColumn<Way>("way");
-    QTest::addColumn<qsizetype>("held");  // characters in the field before
-    QTest::addColumn<qsizetype>("added"); // characters added
-    QTest::addColumn<bool>("fits");
-    const auto rows = [](const char* name, Way way, qsizetype held, qsizetype added) {
-        QTest::addRow("%s, just fits", name) << way << held << added << true;
-        // One more character in the field or in what comes, whichever the way allows.
-        const bool fixed = way == Way::typed_key || way == Way::input_method;
-        QTest::addRow("%s, one beyond", name)
-            << way << held + (fixed ? 1 : 0) << added + (fixed ? 0 : 1) << false;
-    };
-    rows("Ctrl+V", Way::paste_key, 3, limit - 3);
-    // Five characters selected are replaced: five more fit in a full field.
-    rows("Ctrl+V over a selection of five", Way::paste_over_selection, limit, 5);
-    rows("a typed key", Way::typed_key, limit - 1, 1);
-    rows("an input method's text", Way::input_method, limit - 2, 2);
-    rows("a drop", Way::drop, 3, limit - 3);
-    rows("assistive technology", Way::assistive, 3, limit - 3);
+void FieldLimitTest::every_field_takes_the_same_most() {
+    for (const char* name :
+         {"decrypt_input_txt", "decrypt_output_txt", "encrypt_input_txt", "encrypt_output_txt"}) {
+        QCOMPARE(field(name)->maxLength(), limit);
+    }
 }
 
-void FieldLimitTest::input_at_the_limit() {
+void FieldLimitTest::refused_input_is_answered_with_a_message_data() {
+    QTest::addColumn<Way>("way");
+    QTest::newRow("Ctrl+V") << Way::paste_key;
+    QTest::newRow("a drop") << Way::drop;
+}
+
+void FieldLimitTest::refused_input_is_answered_with_a_message() {
     QFETCH(Way, way);
-    QFETCH(qsizetype, held);
-    QFETCH(qsizetype, added);
-    QFETCH(bool, fits);
     window_->show();
     window_->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(window_.get()));
@@ -87,34 +74,15 @@ void FieldLimitTest::input_at_the_limit() {
     input->setFocus();
     QVERIFY(input->hasFocus());
 
-    const QString before = QString(held, u'h');
+    const QString before = QStringLiteral("hhh");
     input->setText(before);
     input->setCursorPosition(1);
-    const QString adding = QString(added, u'a');
-    QString expected = before;
+    const QString adding = QString(limit - before.size() + 1, u'a');
     switch (way) {
     case Way::paste_key:
         QGuiApplication::clipboard()->setText(adding);
         QTest::keyClick(input, Qt::Key_V, Qt::ControlModifier);
-        expected.insert(1, adding);
         break;
-    case Way::paste_over_selection:
-        QGuiApplication::clipboard()->setText(adding);
-        input->setSelection(1, 5);
-        QTest::keyClick(input, Qt::Key_V, Qt::ControlModifier);
-        expected.replace(1, 5, adding);
-        break;
-    case Way::typed_key:
-        QTest::keyClick(input, Qt::Key_A);
-        expected.insert(1, adding);
-        break;
-    case Way::input_method: {
-        QInputMethodEvent commit(QString(), {});
-        commit.setCommitString(adding);
-        QCoreApplication::sendEvent(input, &commit);
-        expected.insert(1, adding);
-        break;
-    }
     case Way::drop: {
         QMimeData data;
         data.setText(adding);
@@ -124,41 +92,18 @@ void FieldLimitTest::input_at_the_limit() {
         QVERIFY(enter.isAccepted());
         QDropEvent drop(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
         QCoreApplication::sendEvent(input, &drop);
-        QCoreApplication::processEvents(); // a refusal is told once the drop has ended
-        expected.insert(1, adding);
-        break;
-    }
-    case Way::assistive: {
-        QAccessibleEditableTextInterface* editing =
-            QAccessible::queryAccessibleInterface(input)->editableTextInterface();
-        QVERIFY(editing != nullptr);
-        editing->insertText(1, adding);
-        QCoreApplication::processEvents(); // a refusal is told once the call has returned
-        expected.insert(1, adding);
+        QVERIFY(dialogs_->shown.empty()); // told once the drop has ended
+        QCoreApplication::processEvents();
         break;
     }
     }
 
-    if (fits) {
-        QVERIFY(dialogs_->shown.empty());
-        QCOMPARE(input->text().size(), expected.size());
-        QVERIFY(input->text() == expected);
-        return;
-    }
     QCOMPARE(dialogs_->shown.size(), 1u);
     const ShownDialog& shown = dialogs_->shown.front();
     QCOMPARE(shown.kind, DialogKind::error);
     QCOMPARE(shown.title, QStringLiteral("Too Long"));
     QCOMPARE(shown.text, too_long_text(QStringLiteral("10,000,001")));
-    // Refused as a whole: nothing of it went in, and the cursor and selection stayed.
-    QCOMPARE(input->text().size(), before.size());
-    QVERIFY(input->text() == before);
-    if (way == Way::paste_over_selection) {
-        QCOMPARE(input->selectionStart(), qsizetype(1));
-        QCOMPARE(input->selectedText().size(), qsizetype(5));
-    } else {
-        QCOMPARE(input->cursorPosition(), qsizetype(1));
-    }
+    QCOMPARE(input->text(), before);
 }
 
 void FieldLimitTest::token_at_the_limit_data() {

@@ -1,0 +1,53 @@
+// What every field test class shares: a fresh LineField for each test, alone in a window of its
+// own, and helpers to show it with the focus. A test class derives from FieldFixture, lives in a
+// file of its own and registers itself with SEALWRIGHT_FIELDS_TEST_CLASS.
+#pragma once
+
+#include "fields/line_field.h"
+
+#include <QObject>
+#include <QString>
+#include <memory>
+
+class FieldFixture : public QObject {
+    Q_OBJECT
+
+protected slots:
+    // Qt Test finds these by name in the derived class too and runs them around each test; a
+    // class with an init or cleanup of its own calls these from it.
+    void init();
+    void cleanup();
+
+protected:
+    // The most the test's field takes unless a test asks for another limit: room for texts of
+    // megabytes.
+    static constexpr qsizetype roomy = 20'000'000;
+
+    // Makes the test's field anew, taking at most max_length characters.
+    fields::LineField* make_field(qsizetype max_length = roomy);
+    // Shows the test's field at width pixels, active and with the focus; false (and a failure)
+    // when the platform wouldn't.
+    [[nodiscard]] bool show_focused(QWidget* widget, int width = 300);
+
+    std::unique_ptr<fields::LineField> field_;
+};
+
+// A text from UTF-16 written in the source.
+inline QString text_of(const char16_t* text) {
+    return QString::fromUtf16(text);
+}
+
+// About a million UTF-16 code units of what a hostile paste holds: several scripts, emoji with
+// skin tones and joiners, flags, accents on their own, a line break and a byte order mark.
+QString mixed_long_text();
+
+// The test classes, by class name, for the executable's main to choose from.
+using MakeTestClass = std::unique_ptr<QObject> (*)();
+bool register_test_class(const char* name, MakeTestClass make);
+
+// Registers Class, which derives from FieldFixture, under its own name.
+#define SEALWRIGHT_FIELDS_TEST_CLASS(Class)                                                        \
+    namespace {                                                                                    \
+    [[maybe_unused]] const bool registered_##Class = register_test_class(                          \
+        #Class, []() -> std::unique_ptr<QObject> { return std::make_unique<Class>(); });           \
+    }

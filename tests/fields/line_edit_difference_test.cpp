@@ -1,0 +1,312 @@
+// The field beside Qt's own line edit: the same keys and clicks, sent to both, must leave the
+// same text, cursor and selection, so that the field behaves as every other Qt program on the
+// desktop does. The differences that are on purpose are kept out of what is compared:
+//   - Ctrl+Home and Ctrl+End go to the text's start and end in the field; the line edit
+//     ignores them.
+//   - Left and Right with a selection go to the selection's end on that side of the screen in
+//     the field, as on every Linux desktop; the line edit does so by the platform's key scheme
+//     (not on the offscreen platform's, which is Windows'), and at the logical end or start in
+//     a right-to-left text.
+//   - Ctrl+Backspace and Ctrl+Delete with a selection delete the selection, as Backspace and
+//     Delete do, and as the line edit of later Qt versions does; Qt 6.4's first extends the
+//     selection from the cursor by a word, and so deletes more than was selected, or nothing.
+//   - Ctrl+U and Ctrl+K clear the field and delete to its end, copying what they delete, on
+//     every platform; the line edit does so where the platform's key scheme binds them (X11,
+//     KDE, GNOME), not on the offscreen platform these tests run on.
+//   - A double click on the right half of a letter or punctuation mark selects the word (or
+//     punctuation) that holds it; the line edit takes the position after the character, and so
+//     selects the punctuation after a word, or the word after a punctuation mark, and next to a
+//     change of direction it may select the word on the change's other side.
+//   - Undo and redo go by the field's own steps (a run of typing, of Backspaces or of Deletes,
+//     a paste, a cut, each other edit; a move of the cursor ends a step), and bring back the
+//     cursor and selection from before the step. The line edit groups its steps by kinds of
+//     change, so that one undo after typing over a selection also undoes the typing before it.
+//   - A text that would grow beyond the limit is refused as a whole, never cut: the line edit
+//     keeps what fits, and may cut a surrogate pair in half.
+//   - The field scrolls as its cursor moves; a line edit scrolls when it is next painted.
+//   - Screen readers reading by word or sentence at the text's end get an answer from the
+//     field; the line edit's accessible interface can hang there.
+#include "tests/fields/field_fixture.h"
+
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QRandomGenerator>
+#include <QTest>
+
+class LineEditDifferenceTest : public FieldFixture {
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+    void clicks_land_alike_data();
+    void clicks_land_alike();
+    void double_clicks_select_alike_data();
+    void double_clicks_select_alike();
+    void key_runs_edit_alike_data();
+    void key_runs_edit_alike();
+
+private:
+    // Shows the field and the line edit at the same width, with the same text, both painted.
+    [[nodiscard]] bool show_both(const QString& text);
+    std::unique_ptr<QLineEdit> line_edit_;
+};
+
+namespace {
+
+constexpr int width = 300;
+
+// What both hold now, for a comparison that names what differs.
+QString state_of(const QString& text, qsizetype cursor, qsizetype selection_start,
+                 qsizetype selection_length) {
+    return QStringLiteral("\"%1\" cursor %2 selection %3+%4")
+        .arg(text)
+        .arg(cursor)
+        .arg(selection_start)
+        .arg(selection_length);
+}
+
+} // namespace
+
+void LineEditDifferenceTest::init() {
+    FieldFixture::init();
+    line_edit_ = std::make_unique<QLineEdit>();
+}
+
+void LineEditDifferenceTest::cleanup() {
+    line_edit_.reset();
+    FieldFixture::cleanup();
+}
+
+bool LineEditDifferenceTest::show_both(const QString& text) {
+    fields::LineField* field = field_.get();
+    for (QWidget* widget :
+         {static_cast<QWidget*>(field), static_cast<QWidget*>(line_edit_.get())}) {
+        widget->resize(width, field->sizeHint().height());
+        widget->show();
+        if (!QTest::qWaitForWindowExposed(widget)) {
+            QTest::qFail("a window was not shown", __FILE__, __LINE__);
+            return false;
+        }
+    }
+    field->setText(text);
+    line_edit_->setText(text);
+    field->repaint();
+    line_edit_->repaint(); // a line edit scrolls when it paints
+    return true;
+}
+
+void LineEditDifferenceTest::clicks_land_alike_data() {
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<Qt::Key>("key"); // pressed before the clicks
+    // Texts that change direction several times, so that the clicks fall on both sides of
+    // every change.
+    const QString ltr_first = text_of(u"abc \u05E9\u05DC\u05D5\u05DD def 123 "
+                                      u"\u05E2\u05D1\u05E8\u05D9\u05EA xyz");
+    const QString rtl_first = text_of(u"\u05E9\u05DC\u05D5\u05DD abc \u05E2\u05D5\u05DC\u05DD "
+                                      u"42 ok");
+    const QString arabic = text_of(u"\u0645\u0631\u062D\u0628\u0627 (hello) "
+                                   u"\u0661\u0662\u0663 world!");
+    QTest::newRow("left to right, Home") << ltr_first << Qt::Key_Home;
+    QTest::newRow("right to left, Home") << rtl_first << Qt::Key_Home;
+    QTest::newRow("right to left, End") << rtl_first << Qt::Key_End;
+    QTest::newRow("Arabic with brackets and digits, Home") << arabic << Qt::Key_Home;
+    QTest::newRow("trailing blanks, right to left")
+        << text_of(u"\u05E9\u05DC\u05D5\u05DD   ") << Qt::Key_Home;
+    QTest::newRow("direction marks") << text_of(u"x\u200F\u05D0\u05D1\u200Ecd") << Qt::Key_Home;
+    QTest::newRow("longer than the field, left to right, End")
+        << QString(ltr_first + u' ').repeated(6) << Qt::Key_End;
+    QTest::newRow("longer than the field, right to left, Home")
+        << QString(rtl_first + u' ').repeated(6) << Qt::Key_Home;
+    QTest::newRow("longer than the field, right to left, End")
+        << QString(rtl_first + u' ').repeated(6) << Qt::Key_End;
+}
+
+void LineEditDifferenceTest::clicks_land_alike() {
+    QFETCH(QString, text);
+    QFETCH(Qt::Key, key);
+    QVERIFY(show_both(text));
+    fields::LineField* field = field_.get();
+    QTest::keyClick(field, key);
+    QTest::keyClick(line_edit_.get(), key);
+    field->repaint();
+    line_edit_->repaint();
+    const int y = field->height() / 2;
+    // Every pixel across: both sides of every change of direction, and of every character.
+    QStringList differences;
+    for (int x = 0; x < width; ++x) {
+        QTest::mouseClick(field, Qt::LeftButton, {}, QPoint(x, y));
+        QTest::mouseClick(line_edit_.get(), Qt::LeftButton, {}, QPoint(x, y));
+        field->repaint();
+        line_edit_->repaint();
+        if (field->cursorPosition() != line_edit_->cursorPosition()) {
+            differences.append(QStringLiteral("x %1: %2, line edit %3")
+                                   .arg(x)
+                                   .arg(field->cursorPosition())
+                                   .arg(line_edit_->cursorPosition()));
+        }
+    }
+    QVERIFY2(differences.isEmpty(), qPrintable(differences.join(u"; ")));
+}
+
+void LineEditDifferenceTest::double_clicks_select_alike_data() {
+    QTest::addColumn<QString>("text");
+    QTest::newRow("words") << "hello world  ";
+    QTest::newRow("punctuation") << "foo.bar, (baz) don't";
+    QTest::newRow("emoji and accents")
+        << text_of(u"caf\u00E9 e\u0301t\u00E9 \U0001F44D\U0001F3FD ok");
+    // Right to left, in one direction throughout: where the direction changes, a character's
+    // box (between the cursor's places before and after it) isn't where its glyph is.
+    QTest::newRow("right to left") << text_of(u"\u05E9\u05DC\u05D5\u05DD, "
+                                              u"\u05E2\u05D5\u05DC\u05DD.\u05DE\u05D4");
+}
+
+void LineEditDifferenceTest::double_clicks_select_alike() {
+    QFETCH(QString, text);
+    QVERIFY(show_both(text));
+    fields::LineField* field = field_.get();
+    const int y = field->height() / 2;
+    QStringList differences;
+    for (qsizetype at = 0; at < text.size(); ++at) {
+        const QRect box = field->characterRect(at);
+        if (box.isEmpty() || text[at].isLowSurrogate()) {
+            continue;
+        }
+        for (const int x : {box.left() + box.width() / 4, box.right() - box.width() / 4}) {
+            QTest::mouseDClick(field, Qt::LeftButton, {}, QPoint(x, y));
+            QTest::mouseDClick(line_edit_.get(), Qt::LeftButton, {}, QPoint(x, y));
+            const qsizetype start = field->selectionStart();
+            const qsizetype end = field->selectionEnd();
+            const qsizetype qt_start = line_edit_->selectionStart();
+            const qsizetype qt_end = qt_start + line_edit_->selectedText().size();
+            // Click again after the triple-click time, so that no click makes a triple one.
+            QTest::mouseClick(field, Qt::LeftButton, {}, QPoint(width - 1, y), 1000);
+            QTest::mouseClick(line_edit_.get(), Qt::LeftButton, {}, QPoint(width - 1, y), 1000);
+            if (start == qt_start && end == qt_end) {
+                continue;
+            }
+            // On purpose: the field selects what holds the character clicked, which the line
+            // edit's selection then lacks.
+            const bool on_purpose =
+                !text[at].isSpace() && start <= at && at < end && !(qt_start <= at && at < qt_end);
+            if (!on_purpose) {
+                differences.append(QStringLiteral("character %1 at x %2: %3 to %4, line edit %5 "
+                                                  "to %6")
+                                       .arg(at)
+                                       .arg(x)
+                                       .arg(start)
+                                       .arg(end)
+                                       .arg(qt_start)
+                                       .arg(qt_end));
+            }
+        }
+    }
+    QVERIFY2(differences.isEmpty(), qPrintable(differences.join(u"; ")));
+}
+
+void LineEditDifferenceTest::key_runs_edit_alike_data() {
+    QTest::addColumn<quint32>("seed");
+    for (const quint32 seed : {1u, 2u, 3u, 4u, 5u, 6u, 7u, 8u}) {
+        QTest::addRow("run %u", seed) << seed;
+    }
+}
+
+void LineEditDifferenceTest::key_runs_edit_alike() {
+    QFETCH(quint32, seed);
+    QVERIFY(show_both(QString()));
+    fields::LineField* field = field_.get();
+    QLineEdit* line_edit = line_edit_.get();
+
+    // Typed pieces: letters, blanks, punctuation, another script, emoji with joiners and skin
+    // tones, a letter with its accent, a zero-width non-joiner.
+    const QStringList pieces{"a",
+                             "b",
+                             "z",
+                             " ",
+                             " ",
+                             ".",
+                             "'",
+                             "-",
+                             ",",
+                             text_of(u"\u05D0"),
+                             text_of(u"\u4E16"),
+                             text_of(u"\U0001F44D\U0001F3FD"),
+                             text_of(u"\U0001F469\u200D\U0001F467"),
+                             text_of(u"e\u0301"),
+                             text_of(u"\u200C")};
+    struct Key {
+        Qt::Key key;
+        Qt::KeyboardModifiers modifiers;
+    };
+    const Qt::KeyboardModifiers control = Qt::ControlModifier;
+    const Qt::KeyboardModifiers shift = Qt::ShiftModifier;
+    const std::vector<Key> keys{
+        {Qt::Key_Left, {}},
+        {Qt::Key_Right, {}},
+        {Qt::Key_Left, shift},
+        {Qt::Key_Right, shift},
+        {Qt::Key_Left, control},
+        {Qt::Key_Right, control},
+        {Qt::Key_Left, control | shift},
+        {Qt::Key_Right, control | shift},
+        {Qt::Key_Home, {}},
+        {Qt::Key_End, {}},
+        {Qt::Key_Home, shift},
+        {Qt::Key_End, shift},
+        {Qt::Key_Backspace, {}},
+        {Qt::Key_Delete, {}},
+        {Qt::Key_Backspace, control},
+        {Qt::Key_Delete, control},
+        {Qt::Key_A, control},
+        {Qt::Key_C, control},
+        {Qt::Key_X, control},
+        {Qt::Key_V, control},
+    };
+    QRandomGenerator random(seed);
+    QStringList steps;
+    for (int step = 0; step < 300; ++step) {
+        const bool typing = random.bounded(5) < 2;
+        if (typing) {
+            const QString typed = pieces[random.bounded(int(pieces.size()))];
+            steps.append(QStringLiteral("type %1").arg(typed));
+            for (QWidget* widget :
+                 {static_cast<QWidget*>(field), static_cast<QWidget*>(line_edit)}) {
+                QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, typed);
+                QCoreApplication::sendEvent(widget, &press);
+                QKeyEvent release(QEvent::KeyRelease, Qt::Key_unknown, Qt::NoModifier, typed);
+                QCoreApplication::sendEvent(widget, &release);
+            }
+        } else {
+            const Key key = keys[random.bounded(int(keys.size()))];
+            // On purpose: Left and Right with a selection, and Ctrl+Backspace and Ctrl+Delete
+            // with a selection (see above).
+            const bool arrow = (key.key == Qt::Key_Left || key.key == Qt::Key_Right) &&
+                               key.modifiers == Qt::NoModifier;
+            const bool word_delete = (key.key == Qt::Key_Backspace || key.key == Qt::Key_Delete) &&
+                                     key.modifiers == control;
+            if (field->hasSelectedText() && (arrow || word_delete)) {
+                continue;
+            }
+            steps.append(QKeySequence(key.key | key.modifiers).toString());
+            QTest::keyClick(field, key.key, key.modifiers);
+            QTest::keyClick(line_edit, key.key, key.modifiers);
+        }
+        const QString ours = state_of(field->text(), field->cursorPosition(),
+                                      field->selectionStart(), field->selectedText().size());
+        const QString theirs =
+            state_of(line_edit->text(), line_edit->cursorPosition(), line_edit->selectionStart(),
+                     line_edit->selectedText().size());
+        if (ours != theirs) {
+            QFAIL(
+                qPrintable(QStringLiteral("after %1:\n  field     %2\n  line edit %3")
+                               .arg(steps.mid(std::max<qsizetype>(0, steps.size() - 8)).join(u", "),
+                                    ours, theirs)));
+        }
+    }
+}
+
+SEALWRIGHT_FIELDS_TEST_CLASS(LineEditDifferenceTest)
+
+#include "line_edit_difference_test.moc"
