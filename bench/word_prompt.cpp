@@ -2,7 +2,8 @@
 // names), with its masked field and strength hint:
 //   - key press to hint: from a key press in a field that holds 8, 100 or 10,000 characters
 //     until the key is handled, the hint set again and the prompt painted (median and slowest
-//     of 41 presses: a letter typed, then taken back with Backspace, in turn). At 8 and 100
+//     of 41 presses: a letter typed, then taken back with Backspace, in turn, so that the field
+//     holds the length and one less). At 8 and 100
 //     characters the word is scored; at 10,000 it is past what is scored. "100, one letter"
 //     is the word that costs zxcvbn the most at the bound;
 //   - a paste of 1 MB, 10 MB (the fields' limit) and 100 MB of ASCII: from Ctrl+V until the
@@ -118,11 +119,12 @@ struct Prompt {
 };
 
 int key_case(const QString& word) {
+    // The field holds all but the last character; the presses type a letter (the word's length)
+    // and take it back (one less), so that every press is scored, or none is.
     Prompt prompt;
     QGuiApplication::clipboard()->setText(word.left(word.size() - 1));
     QTest::keyClick(prompt.field, Qt::Key_V, Qt::ControlModifier);
-    QTest::keyClick(prompt.field, word.back().toLatin1());
-    if (prompt.field->text() != word) {
+    if (prompt.field->text().size() != word.size() - 1) {
         fail("the field does not hold the word");
     }
     QCoreApplication::processEvents();
