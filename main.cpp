@@ -6,6 +6,7 @@
 #include "startup/display_check.h"
 #include "startup/font_warm_up.h"
 #include "startup/inherited_state.h"
+#include "startup/out_of_memory.h"
 #include "startup/process_hardening.h"
 #include "window/app_info.h"
 #include "window/main_window.h"
@@ -13,10 +14,13 @@
 #include "window/translations.h"
 
 #include <cstdio>
+#include <optional>
 
 int main(int argc, char** argv) {
     // Before anything else opens a file: a closed stderr must not become the display connection.
     sealwright::open_closed_standard_streams();
+    // Memory that runs out before the window is up ends the start with one line.
+    std::optional<sealwright::OutOfMemoryAtStartUp> out_of_memory(std::in_place);
     sealwright::ignore_file_size_signal();
     sealwright::harden_process();
     // The font configuration loads on a second core while the display connection is made.
@@ -36,8 +40,9 @@ int main(int argc, char** argv) {
     }
     const auto translations =
         sealwright::load_translations(sealwright::message_languages_of_this_process(),
-                                      sealwright::resource_dirs_of_this_process());
+                                      sealwright::program_resource_dirs_of_this_process());
     sealwright::MainWindow window(std::get<sealwright::Resources>(resources));
     window.show();
+    out_of_memory.reset();
     return QApplication::exec();
 }

@@ -20,6 +20,7 @@
 #include <algorithm>
 #include <cstring>
 #include <limits>
+#include <memory>
 #include <string.h> // explicit_bzero
 #include <utility>
 
@@ -445,15 +446,25 @@ std::pair<qsizetype, qsizetype> LineField::laidOutStretch() const noexcept {
 
 // ---- The clipboard ----
 
+void LineField::setMimeDataDecorator(std::function<void(QMimeData&)> decorate) {
+    decorate_mime_data_ = std::move(decorate);
+}
+
 void LineField::copy_selection_to(QClipboard::Mode mode) const {
     if (masked_) {
         return;
     }
     QClipboard* clipboard = QGuiApplication::clipboard();
-    if (!hasSelectedText() || (mode == QClipboard::Selection && !clipboard->supportsSelection())) {
+    if (!hasSelectedText() || (mode == QClipboard::Selection &&
+                               (!offers_primary_selection_ || !clipboard->supportsSelection()))) {
         return;
     }
-    clipboard->setText(selectedText(), mode);
+    auto data = std::make_unique<QMimeData>();
+    data->setText(selectedText());
+    if (decorate_mime_data_) {
+        decorate_mime_data_(*data);
+    }
+    clipboard->setMimeData(data.release(), mode); // the clipboard owns it from here
 }
 
 void LineField::copy() const {

@@ -24,8 +24,10 @@
 #include <QPoint>
 #include <QString>
 #include <QWidget>
+#include <functional>
 
 class QMenu;
+class QMimeData;
 class QStyleOptionFrame;
 
 namespace fields {
@@ -66,6 +68,18 @@ public:
     [[nodiscard]] qsizetype selectionEnd() const noexcept;
     // Selects length characters from start; the cursor goes to the selection's end.
     void setSelection(qsizetype start, qsizetype length);
+
+    // What a copy or cut puts on the clipboard is a QMimeData with the selected text; its
+    // owner may add formats to it (a mark that tells clipboard managers to keep no copy, say)
+    // through decorate, which is called with each one before it is handed over. An empty
+    // function adds nothing.
+    void setMimeDataDecorator(std::function<void(QMimeData&)> decorate);
+
+    // Whether a selection is offered as the primary selection, which X11 programs paste with
+    // the middle mouse button (on by default, where the platform has one). Off, selecting
+    // offers nothing, and the selection can only be copied to the clipboard.
+    void setOffersPrimarySelection(bool offers) noexcept { offers_primary_selection_ = offers; }
+    [[nodiscard]] bool offersPrimarySelection() const noexcept { return offers_primary_selection_; }
 
     [[nodiscard]] bool isUndoAvailable() const noexcept { return history_.can_undo(); }
     [[nodiscard]] bool isRedoAvailable() const noexcept { return history_.can_redo(); }
@@ -191,6 +205,8 @@ private:
     QPoint triple_click_point_;
     bool selecting_with_mouse_ = false;
     qsizetype drop_at_ = -1; // where a text dragged over the field would go, or -1
+    std::function<void(QMimeData&)> decorate_mime_data_;
+    bool offers_primary_selection_ = true;
 };
 
 } // namespace fields

@@ -4,8 +4,10 @@
 #include <QRegularExpression>
 #include <QScreen>
 #include <QtGlobal>
+#include <atomic>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <fcntl.h>
 #include <string>
 #include <sys/mman.h>
@@ -146,6 +148,25 @@ void hold_message(QtMsgType type, const QMessageLogContext& context, const QStri
 }
 
 } // namespace
+
+void end_start_up(const char* line) noexcept {
+    // Two threads may fail at once; the first one's line ends the process.
+    static std::atomic_flag ending;
+    if (ending.test_and_set()) {
+        for (;;) {
+            ::pause();
+        }
+    }
+    held_stderr.restore(false);
+    for (std::size_t done = 0, size = std::strlen(line); done < size;) {
+        const ssize_t written = ::write(STDERR_FILENO, line + done, size - done);
+        if (written <= 0) {
+            break;
+        }
+        done += std::size_t(written);
+    }
+    std::_Exit(1);
+}
 
 std::unique_ptr<QApplication> open_display(int& argc, char** argv) {
     if (!is_set("QT_QPA_PLATFORM") && !is_set("DISPLAY") && !is_set("WAYLAND_DISPLAY")) {

@@ -14,4 +14,10 @@ namespace sealwright {
 // - the platform has no screen (as linuxfb without a framebuffer).
 [[nodiscard]] std::unique_ptr<QApplication> open_display(int& argc, char** argv);
 
+// Ends the process with status 1 and line (which ends in a newline) on stderr, and nothing else:
+// what the libraries below the toolkit wrote while the application object was being made is
+// dropped. Safe from anywhere during start-up, also when memory has run out: it allocates
+// nothing and runs no destructors.
+[[noreturn]] void end_start_up(const char* line) noexcept;
+
 } // namespace sealwright

@@ -102,6 +102,9 @@ QWidget* with_margins(QWidget* item, int horizontal, int vertical) {
 
 QLabel* make_label(const char* name, const QString& text, int point_size) {
     auto* label = new QLabel(text);
+    // Shown as written, whatever a translation holds: a label would otherwise take a text with
+    // markup as rich text, and load the images it names.
+    label->setTextFormat(Qt::PlainText);
     label->setObjectName(QLatin1String(name));
     label->setFont(window_font(point_size));
     label->setAlignment(Qt::AlignCenter);
@@ -275,6 +278,11 @@ QWidget* MainWindow::build_notebook() {
     const Built decrypt = build_page(decrypt_design);
     const Built encrypt = build_page(encrypt_design);
     decrypt_page_ = decrypt.fields;
+    // The decrypted text goes nowhere unmarked: every copy of it asks clipboard managers to keep
+    // none, and selecting it offers nothing as the primary selection, which any program may read
+    // at any time and which no clipboard manager is asked to pass over.
+    decrypt_page_.output->setMimeDataDecorator(mark_as_secret);
+    decrypt_page_.output->setOffersPrimarySelection(false);
     encrypt_page_ = encrypt.fields;
     notebook->setCurrentIndex(0);
 

@@ -98,8 +98,7 @@ void clear_fields(const PageFields& page) {
     page.output->setReadOnly(true);
 }
 
-// Clipboard managers keep a history of what is copied, unless it carries this mark, which
-// password managers set on what they copy.
+// Clipboard managers keep a history of what is copied, unless it carries this mark.
 constexpr auto secret_mark_format = "x-kde-passwordManagerHint";
 
 enum class Secrecy { public_text, secret };
@@ -108,7 +107,7 @@ void copy_result(const PageFields& page, Secrecy secrecy) {
     auto data = std::make_unique<QMimeData>();
     data->setText(page.output->text());
     if (secrecy == Secrecy::secret) {
-        data->setData(QLatin1String(secret_mark_format), QByteArrayLiteral("secret"));
+        mark_as_secret(*data);
     }
     QClipboard* clipboard = QGuiApplication::clipboard();
     clipboard->clear();
@@ -189,6 +188,10 @@ void decrypter(Dialogs& dialogs, const PageFields& page) {
         return;
     }
     show_result(*page.output, *decoded);
+}
+
+void mark_as_secret(QMimeData& data) {
+    data.setData(QLatin1String(secret_mark_format), QByteArrayLiteral("secret"));
 }
 
 void copy_decrypted_text_to_clipboard(const PageFields& page) {

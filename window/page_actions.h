@@ -1,6 +1,8 @@
 // The actions behind the buttons of the Decrypt and Encrypt pages.
 #pragma once
 
+class QMimeData;
+
 namespace fields {
 class LineField;
 } // namespace fields
@@ -19,6 +21,10 @@ struct PageFields {
 void encrypter(Dialogs& dialogs, const PageFields& page);
 // Decrypts the input field's token under the key in the key file into the result field.
 void decrypter(Dialogs& dialogs, const PageFields& page);
+
+// Adds to data the mark that tells clipboard managers to keep no copy of it in their history,
+// which password managers set on what they copy.
+void mark_as_secret(QMimeData& data);
 
 // Put the result field's whole text on the clipboard, also when it is empty or disabled.
 void copy_decrypted_text_to_clipboard(const PageFields& page);

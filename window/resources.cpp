@@ -63,12 +63,9 @@ std::variant<QIcon, ResourceFailure> load_icon(const QStringList& dirs, const QS
 
 } // namespace
 
-QStringList resource_dirs(const QString& working_dir, const QString& executable_dir,
-                          const QString& xdg_data_dirs) {
-    const QDir work(working_dir);
+QStringList program_resource_dirs(const QString& executable_dir, const QString& xdg_data_dirs) {
     const QDir executable(executable_dir);
     QStringList dirs{
-        QDir::cleanPath(work.filePath(QStringLiteral("res"))),
         QDir::cleanPath(executable.filePath(QStringLiteral("res"))),
         QDir::cleanPath(executable.filePath(QStringLiteral("../share/sealwright/res"))),
     };
@@ -79,6 +76,14 @@ QStringList resource_dirs(const QString& working_dir, const QString& executable_
             dirs.append(QDir::cleanPath(data_dir + QStringLiteral("/sealwright/res")));
         }
     }
+    dirs.removeDuplicates();
+    return dirs;
+}
+
+QStringList resource_dirs(const QString& working_dir, const QString& executable_dir,
+                          const QString& xdg_data_dirs) {
+    QStringList dirs{QDir::cleanPath(QDir(working_dir).filePath(QStringLiteral("res")))};
+    dirs.append(program_resource_dirs(executable_dir, xdg_data_dirs));
     dirs.removeDuplicates();
     return dirs;
 }
@@ -115,6 +120,11 @@ std::variant<Resources, ResourceFailure> load_resources(const QStringList& dirs)
 QStringList resource_dirs_of_this_process() {
     return resource_dirs(QDir::currentPath(), QCoreApplication::applicationDirPath(),
                          qEnvironmentVariable("XDG_DATA_DIRS"));
+}
+
+QStringList program_resource_dirs_of_this_process() {
+    return program_resource_dirs(QCoreApplication::applicationDirPath(),
+                                 qEnvironmentVariable("XDG_DATA_DIRS"));
 }
 
 } // namespace sealwright

@@ -14,10 +14,15 @@ inline const QString window_icon_file = QStringLiteral("icon.ico");
 inline const QString logo_file = QStringLiteral("logo.png");
 inline const QString small_icon_file = QStringLiteral("icon.png");
 
-// The folders that may hold the res files, in the order they are searched: res in the working
-// directory, res beside the executable, the installed share/sealwright/res relative to the
-// executable, then sealwright/res under each folder of xdg_data_dirs (a colon-separated list
-// like $XDG_DATA_DIRS; an empty one means /usr/local/share:/usr/share).
+// The program's own folders for its res files, in the order they are searched: res beside the
+// executable, the installed share/sealwright/res relative to the executable, then
+// sealwright/res under each folder of xdg_data_dirs (a colon-separated list like
+// $XDG_DATA_DIRS; an empty one means /usr/local/share:/usr/share).
+[[nodiscard]] QStringList program_resource_dirs(const QString& executable_dir,
+                                                const QString& xdg_data_dirs);
+
+// The folders that may hold the res files: res in the working directory, then the program's own
+// (program_resource_dirs).
 [[nodiscard]] QStringList resource_dirs(const QString& working_dir, const QString& executable_dir,
                                         const QString& xdg_data_dirs);
 
@@ -46,5 +51,9 @@ struct ResourceFailure {
 
 // The folders for this process: its working directory, its executable and $XDG_DATA_DIRS.
 [[nodiscard]] QStringList resource_dirs_of_this_process();
+
+// The program's own folders for this process, from its executable and $XDG_DATA_DIRS: the ones
+// its translations come from, which a folder the program merely runs in can't change.
+[[nodiscard]] QStringList program_resource_dirs_of_this_process();
 
 } // namespace sealwright

@@ -1,6 +1,7 @@
 #include "window/translations.h"
 
 #include "window/resources.h"
+#include "window/translation_file.h"
 
 #include <QGuiApplication>
 #include <QLibraryInfo>
@@ -104,9 +105,9 @@ std::unique_ptr<Translations> load_translations(const QStringList& languages,
         }
         for (const QString& name : *names) {
             const QString path = find_resource(dirs, translation_file(name));
-            auto own = std::make_unique<QTranslator>();
-            if (path.isEmpty() || !own->load(path)) {
-                continue;
+            auto own = path.isEmpty() ? nullptr : load_translation_file(path);
+            if (!own) {
+                continue; // missing, too large or damaged: as if there were none
             }
             auto qt = std::make_unique<QTranslator>();
             if (!qt->load(QStringLiteral("qtbase_") + name,

@@ -48,11 +48,14 @@ private:
 [[nodiscard]] QString translation_file(const QString& language);
 
 // Installs the translation for the first of languages (see message_languages) that the program
-// has: it looks for sealwright_<language>.qm in dirs the way the images are looked for (see
-// find_resource), trying each language with its territory ("pt_BR") and then without ("pt").
-// Qt's own translation (qtbase_<language>.qm) comes from Qt's translations folder when it is
-// installed. English, or no language the program has, leaves everything in English. A file that
-// can't be read is passed over. Needs the application object.
+// has: it looks for sealwright_<language>.qm in dirs (the program's own folders, see
+// program_resource_dirs; never the working directory, whose files anyone may have put there) the
+// way the images are looked for (see find_resource), trying each language with its territory
+// ("pt_BR") and then without ("pt"). Only that one file is read (see load_translation_file): one
+// that can't be read, is too large or is damaged is passed over as a missing one is. Qt's own
+// translation (qtbase_<language>.qm) comes from Qt's translations folder when it is installed.
+// English, or no language the program has, leaves everything in English. Needs the application
+// object.
 [[nodiscard]] std::unique_ptr<Translations> load_translations(const QStringList& languages,
                                                               const QStringList& dirs);
 

@@ -26,10 +26,13 @@ private slots:
     void start_up_finds_its_images();
     void start_up_without_a_display_data();
     void start_up_without_a_display();
+    void translation_planted_in_the_working_directory();
     void start_up_with_closed_standard_streams_data();
     void start_up_with_closed_standard_streams();
     void start_up_on_x_with_stderr_closed();
     void start_up_under_a_file_size_limit();
+    void start_up_out_of_memory_data();
+    void start_up_out_of_memory();
     void started_program_keeps_its_memory_to_itself();
 };
 
@@ -298,6 +301,46 @@ void ProcessTest::start_up_without_a_display() {
     QCOMPARE(outcome.stderr_lines, QStringList{message});
 }
 
+void ProcessTest::translation_planted_in_the_working_directory() {
+    // People start the program in many folders, since its key file lives in the one it runs in.
+    // A res folder there whose German translation says other things (here: the French one, under
+    // the German name) must change nothing: the window is drawn exactly as without it.
+    copy_executable(work_path(QStringLiteral("bin/sealwright")));
+    copy_images(work_path(QStringLiteral("bin/res")));
+    const QString built_res =
+        QFileInfo(QStringLiteral(SEALWRIGHT_EXECUTABLE)).dir().filePath("res");
+    for (const char* name : {"sealwright_de.qm", "sealwright_fr.qm"}) {
+        QVERIFY(QFile::copy(built_res + u'/' + QLatin1String(name),
+                            work_path(QStringLiteral("bin/res/")) + QLatin1String(name)));
+    }
+    QVERIFY(QDir().mkpath(work_path(QStringLiteral("planted/res"))));
+    QVERIFY(QFile::copy(built_res + QStringLiteral("/sealwright_fr.qm"),
+                        work_path(QStringLiteral("planted/res/sealwright_de.qm"))));
+    QVERIFY(QDir().mkpath(work_path(QStringLiteral("plain"))));
+
+    // The first frame of the window in working_dir under lang.
+    const auto frame_in = [this](const QString& working_dir, const QString& lang) {
+        QProcessEnvironment env = quiet_environment(work_path("scratch"));
+        for (const char* name : {"LC_ALL", "LC_MESSAGES", "LANGUAGE"}) {
+            env.remove(QLatin1String(name));
+        }
+        env.insert(QStringLiteral("LANG"), lang);
+        env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("minimal"));
+        env.insert(QStringLiteral("QT_DEBUG_BACKINGSTORE"), QStringLiteral("1"));
+        const QString dir = work_path(working_dir);
+        QFile::remove(dir + QStringLiteral("/output0000.png"));
+        const Shown shown = run_until_shown(work_path(QStringLiteral("bin/sealwright")), dir, env,
+                                            dir + QStringLiteral("/output0000.png"), 30000);
+        return shown.shown ? shown.frame : QImage();
+    };
+    const QImage german = frame_in(QStringLiteral("plain"), QStringLiteral("de_DE.UTF-8"));
+    const QImage planted = frame_in(QStringLiteral("planted"), QStringLiteral("de_DE.UTF-8"));
+    const QImage french = frame_in(QStringLiteral("plain"), QStringLiteral("fr_FR.UTF-8"));
+    QVERIFY(!german.isNull() && !planted.isNull() && !french.isNull());
+    QVERIFY(german != french); // the frames do show the language
+    QVERIFY(planted == german);
+}
+
 void ProcessTest::start_up_with_closed_standard_streams_data() {
     QTest::addColumn<QList<int>>("closed");
     QTest::newRow("stderr closed") << QList<int>{2};
@@ -413,6 +456,41 @@ void ProcessTest::start_up_under_a_file_size_limit() {
         process.kill();
         process.waitForFinished();
     }
+}
+
+void ProcessTest::start_up_out_of_memory_data() {
+    // How many allocations succeed before memory runs out: at the start of main, while the
+    // application object is made (where the libraries' own messages are held back), and later
+    // in the start, all well before the window is shown.
+    QTest::addColumn<int>("allocations");
+    QTest::newRow("at once") << 10;
+    QTest::newRow("after 200") << 200;
+    QTest::newRow("after 1000") << 1000;
+}
+
+void ProcessTest::start_up_out_of_memory() {
+    // A std::bad_alloc that nothing catches ended the start in an abort, with the C++ runtime's
+    // trace. Memory runs out here through a preloaded operator new that fails from some point
+    // on, which makes the place repeatable (a limit on the address space hits the toolkit and
+    // fontconfig at places that change from run to run).
+    QFETCH(int, allocations);
+    QVERIFY(QDir().mkpath(QStringLiteral("work")));
+    QProcessEnvironment env = quiet_environment(work_path("scratch"));
+    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("minimal"));
+    env.insert(QStringLiteral("LD_PRELOAD"), QStringLiteral(SEALWRIGHT_FAILING_NEW_SHIM));
+    // The preloaded operator new comes ahead of a sanitizer's runtime, and takes its memory from
+    // malloc; that is as intended.
+    env.insert(QStringLiteral("ASAN_OPTIONS"),
+               env.value(QStringLiteral("ASAN_OPTIONS")) +
+                   QStringLiteral(":verify_asan_link_order=0:alloc_dealloc_mismatch=0"));
+    env.insert(QStringLiteral("SEALWRIGHT_TEST_NEW_BEFORE_FAILURE"), QString::number(allocations));
+    const Outcome outcome =
+        run(QStringLiteral(SEALWRIGHT_EXECUTABLE), work_path(QStringLiteral("work")), env, 30000);
+    QVERIFY2(outcome.finished, "the program was still running: memory ran out too late");
+    QCOMPARE(outcome.exit_status, QProcess::NormalExit);
+    QCOMPARE(outcome.exit_code, 1);
+    QCOMPARE(outcome.stderr_lines,
+             QStringList{QStringLiteral("sealwright: cannot start: out of memory")});
 }
 
 void ProcessTest::started_program_keeps_its_memory_to_itself() {

@@ -31,6 +31,7 @@ private slots:
     void real_word_prompt_cancelled();
     void real_word_prompt_takes_a_word_of_any_length();
     void no_copy_of_the_word_is_left_after_keygen();
+    void real_dialogs_show_markup_as_text();
 };
 
 namespace {
@@ -382,6 +383,43 @@ void RealDialogsTest::no_copy_of_the_word_is_left_after_keygen() {
     QCOMPARE(read_file(QStringLiteral("crypter.key")), QByteArray(scrambled_word_key));
 
     QCOMPARE(copies_of_word_in_memory(), 0);
+}
+
+void RealDialogsTest::real_dialogs_show_markup_as_text() {
+    // A translation may hold markup; a label would take it as rich text, and read the image
+    // it names (from a FIFO, a start that never ends; from /dev/zero, memory without end).
+    window_->show();
+    QVERIFY(QTest::qWaitForWindowExposed(window_.get()));
+    sealwright::MessageBoxDialogs dialogs(window_.get());
+    const QString markup = QStringLiteral("<b>Enter</b> <img src=\"/sealwright-none.png\">");
+    // The text of each label of the next dialog, and whether it was shown as written.
+    struct Label {
+        QString text;
+        bool plain;
+    };
+    QList<Label> labels;
+    const auto read_labels = [&labels](QWidget* modal) {
+        for (const QLabel* label : modal->findChildren<QLabel*>()) {
+            if (!label->text().isEmpty()) {
+                labels.append({label->text(), label->textFormat() == Qt::PlainText});
+            }
+        }
+        modal->close();
+    };
+
+    ModalAnswers answers;
+    answers.on_next_modal(read_labels);
+    static_cast<void>(dialogs.ask_word(QStringLiteral("Title"), markup));
+    QCOMPARE(labels.size(), 1);
+    QCOMPARE(labels[0].text, markup);
+    QVERIFY(labels[0].plain);
+
+    labels.clear();
+    answers.on_next_modal(read_labels);
+    dialogs.warning(QStringLiteral("Title"), markup);
+    QCOMPARE(labels.size(), 1);
+    QCOMPARE(labels[0].text, markup);
+    QVERIFY(labels[0].plain);
 }
 
 SEALWRIGHT_WINDOW_TEST_CLASS(RealDialogsTest)
