@@ -18,8 +18,11 @@
 #include <QStyleOptionFrame>
 #include <QTextCharFormat>
 #include <algorithm>
+#include <cstring>
 #include <limits>
 #include <memory>
+#include <string.h> // explicit_bzero
+#include <utility>
 
 namespace fields {
 
@@ -76,6 +79,14 @@ bool is_control_key(const QKeyEvent* event, Qt::Key key) {
     return event->key() == key && (event->modifiers() & ~Qt::KeypadModifier) == Qt::ControlModifier;
 }
 
+// Overwrites the characters of a text that no other string shares; a shared text's characters
+// can't be reached from here, and stay for its other holders.
+void wipe_unshared(QString& text) {
+    if (text.isDetached()) {
+        explicit_bzero(text.data(), static_cast<std::size_t>(text.size()) * sizeof(QChar));
+    }
+}
+
 } // namespace
 
 LineField::LineField(qsizetype max_length, QWidget* parent)
@@ -94,7 +105,96 @@ LineField::LineField(qsizetype max_length, QWidget* parent)
     view_.set_font(font());
 }
 
-LineField::~LineField() = default;
+LineField::~LineField() {
+    if (masked_) {
+        wipe_unshared(text_);
+    }
+}
+
+// ---- Masking ----
+
+void LineField::setMasked(bool masked) {
+    if (masked == masked_) {
+        return;
+    }
+    masked_ = masked;
+    history_.clear();
+    deselect();
+    if (masked) {
+        // From here on the text lives in a buffer of the field's own.
+        QString own;
+        own.reserve(std::max<qsizetype>(text_.size(), 32));
+        own.append(text_);
+        text_ = std::move(own);
+    }
+    setInputMethodHints(masked ? Qt::ImhHiddenText | Qt::ImhSensitiveData | Qt::ImhNoAutoUppercase |
+                                     Qt::ImhNoPredictiveText
+                               : Qt::ImhNone);
+    view_.set_mask(masked ? maskCharacter() : QChar());
+    follow_cursor();
+    update();
+    QAccessible::State changed;
+    changed.passwordEdit = true;
+    QAccessibleStateChangeEvent event(this, changed);
+    QAccessible::updateAccessibility(&event);
+}
+
+QChar LineField::maskCharacter() const {
+    QStyleOptionFrame option;
+    init_style_option(option);
+    const int mask = style()->styleHint(QStyle::SH_LineEdit_PasswordCharacter, &option, this);
+    return mask > 0 && mask <= 0xFFFF && !QChar::isSurrogate(char32_t(mask)) ? QChar(char16_t(mask))
+                                                                             : QChar(u'\u25CF');
+}
+
+QString LineField::takeText() {
+    clear_preedit();
+    history_.clear();
+    QString taken = std::exchange(text_, QString());
+    view_.invalidate();
+    if (QAccessible::isActive() && !taken.isEmpty()) {
+        QAccessibleTextRemoveEvent change(this, 0, told(taken));
+        QAccessible::updateAccessibility(&change);
+    }
+    set_cursor_and_anchor(0, 0);
+    emit textChanged(text_);
+    return taken;
+}
+
+QString LineField::told(const QString& part) const {
+    return masked_ ? QString(part.size(), maskCharacter()) : part;
+}
+
+void LineField::replace_masked(qsizetype at, qsizetype removed_size, const QString& inserted) {
+    const qsizetype old_size = text_.size();
+    const qsizetype new_size = old_size - removed_size + inserted.size();
+    const qsizetype tail = old_size - at - removed_size;
+    if (!text_.isDetached() || new_size > text_.capacity()) {
+        // Room for the text to double, so that typing moves it rarely.
+        QString moved;
+        moved.reserve(std::min(std::max<qsizetype>({new_size, 2 * old_size, 32}),
+                               std::max(new_size, max_length_)));
+        moved.append(QStringView(text_).first(at));
+        moved.append(inserted);
+        moved.append(QStringView(text_).last(tail));
+        wipe_unshared(text_);
+        text_ = std::move(moved);
+        return;
+    }
+    // In place: the buffer is the field's own and has room.
+    if (new_size > old_size) {
+        text_.resize(new_size);
+    }
+    QChar* chars = text_.data();
+    std::memmove(chars + at + inserted.size(), chars + at + removed_size,
+                 static_cast<std::size_t>(tail) * sizeof(QChar));
+    std::copy(inserted.cbegin(), inserted.cend(), chars + at);
+    if (new_size < old_size) {
+        explicit_bzero(chars + new_size,
+                       static_cast<std::size_t>(old_size - new_size) * sizeof(QChar));
+        text_.resize(new_size);
+    }
+}
 
 // ---- The text and its changes ----
 
@@ -137,7 +237,10 @@ bool LineField::replace(qsizetype from, qsizetype to, const QString& inserted, T
     if (from == to && inserted.isEmpty()) {
         return true;
     }
-    history_.record(TextEdit{from, text_.mid(from, to - from), inserted, cursor_, anchor_, kind});
+    if (!masked_) {
+        history_.record(
+            TextEdit{from, text_.mid(from, to - from), inserted, cursor_, anchor_, kind});
+    }
     const qsizetype after = from + inserted.size();
     apply(from, to - from, inserted, after, after, by);
     return true;
@@ -148,9 +251,12 @@ void LineField::apply(qsizetype at, qsizetype removed_size, const QString& inser
     QString removed;
     const bool telling = QAccessible::isActive();
     if (telling) {
-        removed = text_.mid(at, removed_size);
+        // A masked text's part is never copied, not even for a moment.
+        removed = masked_ ? QString(removed_size, maskCharacter()) : text_.mid(at, removed_size);
     }
-    if (at == 0 && removed_size == text_.size()) {
+    if (masked_) {
+        replace_masked(at, removed_size, inserted);
+    } else if (at == 0 && removed_size == text_.size()) {
         text_ = inserted; // shares the inserted text instead of copying it
     } else {
         text_.replace(at, removed_size, inserted);
@@ -158,13 +264,13 @@ void LineField::apply(qsizetype at, qsizetype removed_size, const QString& inser
     view_.invalidate();
     if (telling) {
         if (removed.isEmpty()) {
-            QAccessibleTextInsertEvent change(this, int(at), inserted);
+            QAccessibleTextInsertEvent change(this, int(at), told(inserted));
             QAccessible::updateAccessibility(&change);
         } else if (inserted.isEmpty()) {
             QAccessibleTextRemoveEvent change(this, int(at), removed);
             QAccessible::updateAccessibility(&change);
         } else {
-            QAccessibleTextUpdateEvent change(this, int(at), removed, inserted);
+            QAccessibleTextUpdateEvent change(this, int(at), removed, told(inserted));
             QAccessible::updateAccessibility(&change);
         }
     }
@@ -345,6 +451,9 @@ void LineField::setMimeDataDecorator(std::function<void(QMimeData&)> decorate) {
 }
 
 void LineField::copy_selection_to(QClipboard::Mode mode) const {
+    if (masked_) {
+        return;
+    }
     QClipboard* clipboard = QGuiApplication::clipboard();
     if (!hasSelectedText() || (mode == QClipboard::Selection &&
                                (!offers_primary_selection_ || !clipboard->supportsSelection()))) {
@@ -363,7 +472,7 @@ void LineField::copy() const {
 }
 
 void LineField::cut() {
-    if (read_only_ || !hasSelectedText()) {
+    if (read_only_ || masked_ || !hasSelectedText()) {
         return;
     }
     copy();
@@ -544,8 +653,30 @@ bool LineField::handle_shortcut_key(QKeyEvent* event) {
     return true;
 }
 
+bool LineField::handle_masked_word_key(QKeyEvent* event) {
+    const qsizetype end = text_.size();
+    if (event->matches(QKeySequence::MoveToNextWord) ||
+        event->matches(QKeySequence::MoveToPreviousWord)) {
+        move_cursor(event->matches(QKeySequence::MoveToNextWord) ? end : 0, false);
+    } else if (event->matches(QKeySequence::SelectNextWord) ||
+               event->matches(QKeySequence::SelectPreviousWord)) {
+        move_cursor(event->matches(QKeySequence::SelectNextWord) ? end : 0, true);
+    } else if (event->matches(QKeySequence::DeleteEndOfWord)) {
+        if (!read_only_) {
+            remove_selection_or(cursor_, end, TextEdit::Kind::other);
+        }
+    } else if (event->matches(QKeySequence::DeleteStartOfWord)) {
+        if (!read_only_) {
+            remove_selection_or(0, cursor_, TextEdit::Kind::other);
+        }
+    } else {
+        return false;
+    }
+    return true;
+}
+
 void LineField::keyPressEvent(QKeyEvent* event) {
-    if (handle_shortcut_key(event)) {
+    if ((masked_ && handle_masked_word_key(event)) || handle_shortcut_key(event)) {
         restart_blinking();
         event->accept();
         if (hasSelectedText()) {
@@ -684,6 +815,12 @@ QVariant LineField::inputMethodQuery(Qt::InputMethodQuery query) const {
         }
         return end;
     };
+    // A masked field tells an input method nothing of its text.
+    const bool tells_text = query == Qt::ImSurroundingText || query == Qt::ImTextBeforeCursor ||
+                            query == Qt::ImTextAfterCursor || query == Qt::ImCurrentSelection;
+    if (masked_ && tells_text) {
+        return QString();
+    }
     switch (query) {
     case Qt::ImEnabled:
         return isEnabled() && !read_only_;
@@ -837,6 +974,9 @@ void LineField::changeEvent(QEvent* event) {
         updateGeometry();
         break;
     case QEvent::StyleChange:
+        if (masked_) {
+            view_.set_mask(maskCharacter());
+        }
         follow_cursor();
         updateGeometry();
         break;
@@ -955,11 +1095,19 @@ void LineField::mouseDoubleClickEvent(QMouseEvent* event) {
         QWidget::mouseDoubleClickEvent(event);
         return;
     }
+    const QPoint point = event->position().toPoint();
+    // A masked field doesn't show where its words are: the whole text is selected.
+    if (masked_) {
+        history_.break_joining();
+        set_cursor_and_anchor(text_.size(), 0);
+        triple_click_point_ = point;
+        triple_click_timer_.start(QGuiApplication::styleHints()->mouseDoubleClickInterval(), this);
+        return;
+    }
     // The word is that of the character under the pointer, whichever half of it is clicked:
     // a line edit takes the position between characters, and so selects the punctuation
     // after a word when the right half of its last letter is clicked. On a blank, the half
     // decides between the word before and the word after, as in a line edit.
-    const QPoint point = event->position().toPoint();
     qsizetype at = position_at_x(point.x());
     const qsizetype under = view_.character_at(point.x() - line_rect().left());
     if (under < text_.size() && !text_[under].isSpace()) {
@@ -991,9 +1139,10 @@ QMenu* LineField::make_context_menu() {
     add(tr("&Redo"), QKeySequence::Redo, editable && isRedoAvailable(), "edit-redo",
         [this] { redo(); });
     menu->addSeparator();
-    add(tr("Cu&t"), QKeySequence::Cut, editable && hasSelectedText(), "edit-cut",
+    add(tr("Cu&t"), QKeySequence::Cut, editable && !masked_ && hasSelectedText(), "edit-cut",
         [this] { cut(); });
-    add(tr("&Copy"), QKeySequence::Copy, hasSelectedText(), "edit-copy", [this] { copy(); });
+    add(tr("&Copy"), QKeySequence::Copy, !masked_ && hasSelectedText(), "edit-copy",
+        [this] { copy(); });
     // Asks only whether the clipboard has text, which fetches none of it.
     const QMimeData* offered = QGuiApplication::clipboard()->mimeData();
     add(tr("&Paste"), QKeySequence::Paste, editable && offered != nullptr && offered->hasText(),

@@ -8,6 +8,12 @@
 // A paste, a typed text, a drop or an input method's text that would make the text longer than
 // maxLength() is refused as a whole: the field keeps what it had and emits tooLong(), which its
 // owner answers as it sees fit; the field itself shows no message.
+//
+// A masked field (setMasked) is for a secret: it shows one mask character per user-perceived
+// character, gives nothing to the clipboard or the primary selection, keeps no undo history,
+// hides where its words begin and end, tells input methods and assistive technology no character
+// of its text (they get mask characters), and wipes every buffer its text leaves behind, and
+// its text when it is destroyed or the text is taken (takeText).
 #pragma once
 
 #include "fields/edit_history.h"
@@ -38,6 +44,16 @@ public:
 
     [[nodiscard]] const QString& text() const noexcept { return text_; }
     [[nodiscard]] qsizetype maxLength() const noexcept { return max_length_; }
+
+    [[nodiscard]] bool isMasked() const noexcept { return masked_; }
+    // Masks the field or shows its text; either way the undo history is cleared.
+    void setMasked(bool masked);
+    // The character a masked field shows for each character of its text: the style's password
+    // character.
+    [[nodiscard]] QChar maskCharacter() const;
+    // Gives the whole text and empties the field, keeping no copy of it. The undo history is
+    // cleared.
+    [[nodiscard]] QString takeText();
 
     [[nodiscard]] bool isReadOnly() const noexcept { return read_only_; }
     void setReadOnly(bool read_only);
@@ -156,6 +172,14 @@ private:
     [[nodiscard]] bool handle_shortcut_key(QKeyEvent* event);
     [[nodiscard]] bool is_editing_key(QKeyEvent* event) const;
     void clear_preedit();
+    // A masked field's edit of its text, in a buffer of its own that no other string shares:
+    // the old buffer is wiped when the text moves to a larger one, and what a shorter text
+    // leaves behind is wiped at once.
+    void replace_masked(qsizetype at, qsizetype removed_size, const QString& inserted);
+    // What assistive technology is told of a part of the text.
+    [[nodiscard]] QString told(const QString& part) const;
+    // A masked field's word keys: words are not told apart, so they go to the ends of the text.
+    [[nodiscard]] bool handle_masked_word_key(QKeyEvent* event);
 
     void init_style_option(QStyleOptionFrame& option) const;
     [[nodiscard]] QRect line_rect() const;
@@ -170,6 +194,7 @@ private:
     qsizetype cursor_ = 0;
     qsizetype anchor_ = 0;
     bool read_only_ = false;
+    bool masked_ = false;
     Preedit preedit_;
     EditHistory history_;
     LineView view_;

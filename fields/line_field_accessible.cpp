@@ -44,7 +44,7 @@ public:
 
     QString text(QAccessible::Text kind) const override {
         if (kind == QAccessible::Value) {
-            return field()->text();
+            return masked() ? masks(field()->text().size()) : field()->text();
         }
         return QAccessibleWidget::text(kind);
     }
@@ -63,6 +63,7 @@ public:
         state.readOnly = field()->isReadOnly();
         state.selectableText = true;
         state.multiLine = false;
+        state.passwordEdit = masked();
         return state;
     }
 
@@ -96,7 +97,7 @@ public:
         const QString& whole = field()->text();
         start = std::clamp(start, 0, int(whole.size()));
         end = std::clamp(end, start, int(whole.size()));
-        return whole.mid(start, end - start);
+        return masked() ? masks(end - start) : whole.mid(start, end - start);
     }
     int characterCount() const override { return int(field()->text().size()); }
 
@@ -126,8 +127,13 @@ public:
         return {};
     }
 
+    // A masked text is read by none of these: its characters, words and sentences would tell
+    // what it holds.
     QString textAtOffset(int offset, QAccessible::TextBoundaryType boundary, int* start,
                          int* end) const override {
+        if (masked()) {
+            return nothing(start, end);
+        }
         const QString& whole = field()->text();
         const auto at = item_at(offset, boundary);
         *start = at ? at->first : -1;
@@ -136,6 +142,9 @@ public:
     }
     QString textBeforeOffset(int offset, QAccessible::TextBoundaryType boundary, int* start,
                              int* end) const override {
+        if (masked()) {
+            return nothing(start, end);
+        }
         const QString& whole = field()->text();
         const auto unit = unit_of(boundary);
         const auto at = item_at(offset, boundary);
@@ -150,6 +159,9 @@ public:
     }
     QString textAfterOffset(int offset, QAccessible::TextBoundaryType boundary, int* start,
                             int* end) const override {
+        if (masked()) {
+            return nothing(start, end);
+        }
         const QString& whole = field()->text();
         const auto unit = unit_of(boundary);
         const auto at = item_at(offset, boundary);
@@ -175,6 +187,13 @@ public:
 
 private:
     LineField* field() const { return static_cast<LineField*>(object()); }
+    bool masked() const { return field()->isMasked(); }
+    QString masks(qsizetype count) const { return QString(count, field()->maskCharacter()); }
+    static QString nothing(int* start, int* end) {
+        *start = -1;
+        *end = -1;
+        return {};
+    }
 
     // The unit of text that holds offset, as [start, end); -1 stands for the text's end and -2
     // for the cursor. At the very end there is an empty item; outside the text, none.

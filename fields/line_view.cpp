@@ -4,6 +4,7 @@
 
 #include <QPainter>
 #include <QPalette>
+#include <QTextBoundaryFinder>
 #include <QTextOption>
 #include <algorithm>
 #include <optional>
@@ -44,9 +45,26 @@ QString shown_text(QStringView part) {
     return shown;
 }
 
+// The text as a masked field shows it: the same length, so that positions in it are positions
+// in the text, with mask in place of the first code unit of each user-perceived character and an
+// invisible zero-width space in place of its other code units.
+QString masked_text(QStringView part, QChar mask) {
+    QString shown(part.size(), QChar(u'\u200B'));
+    QTextBoundaryFinder characters(QTextBoundaryFinder::Grapheme, part.data(), int(part.size()));
+    for (qsizetype at = 0; at >= 0 && at < part.size(); at = characters.toNextBoundary()) {
+        shown[at] = mask;
+    }
+    return shown;
+}
+
 } // namespace
 
 LineView::LineView() = default;
+
+void LineView::set_mask(QChar mask) {
+    mask_ = mask;
+    stale_ = true;
+}
 
 void LineView::set_font(const QFont& font) {
     font_ = font;
@@ -61,8 +79,9 @@ void LineView::set_geometry(int width, Qt::Alignment alignment) {
 void LineView::lay_out(const QString& text, qsizetype start, qsizetype end) {
     start_ = start;
     end_ = end;
-    layout_ =
-        std::make_unique<QTextLayout>(shown_text(QStringView(text).mid(start, end - start)), font_);
+    const QStringView part = QStringView(text).mid(start, end - start);
+    layout_ = std::make_unique<QTextLayout>(
+        mask_.isNull() ? shown_text(part) : masked_text(part, mask_), font_);
     QTextOption option;
     option.setWrapMode(QTextOption::NoWrap);
     option.setTextDirection(direction_);
@@ -71,7 +90,8 @@ void LineView::lay_out(const QString& text, qsizetype start, qsizetype end) {
     const bool composing = !preedit_.text.isEmpty() && start_ <= cursor_ && cursor_ <= end_;
     if (composing) {
         const auto at = int(cursor_ - start_);
-        layout_->setPreeditArea(at, preedit_.text);
+        layout_->setPreeditArea(at,
+                                mask_.isNull() ? preedit_.text : masked_text(preedit_.text, mask_));
         QList<QTextLayout::FormatRange> formats = preedit_.formats;
         for (QTextLayout::FormatRange& range : formats) {
             range.start += at;
@@ -105,7 +125,8 @@ void LineView::follow(const QString& text, qsizetype cursor, const Preedit& pree
     preedit_ = preedit;
 
     if (relayout) {
-        direction_ = direction_of(text);
+        // A masked text shows nothing of its scripts, and so not their direction either.
+        direction_ = mask_.isNull() ? direction_of(text) : Qt::LeftToRight;
         reach_ = stretch_reach;
         lay_out_around_cursor(text);
         if (pin && start_ <= pin->position && pin->position <= end_) {

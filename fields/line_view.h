@@ -30,6 +30,9 @@ public:
     LineView();
 
     void set_font(const QFont& font);
+    // Shows each user-perceived character of the text (and of the preedit text) as one mask
+    // character, left to right; a null mask shows the text itself.
+    void set_mask(QChar mask);
     // The width of the visible line in pixels, and where a text that fits is aligned.
     void set_geometry(int width, Qt::Alignment alignment);
     // The text changed: the stretch is laid out again at the next follow().
@@ -76,6 +79,7 @@ private:
     void scroll_to_cursor(const QString& text);
 
     QFont font_;
+    QChar mask_;
     int width_ = 0;
     Qt::Alignment alignment_ = Qt::AlignLeft;
     std::unique_ptr<QTextLayout> layout_;

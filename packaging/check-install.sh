@@ -169,7 +169,7 @@ for f in "${translations[@]/#/./usr/}" ./usr/bin/sealwright ./usr/share/applicat
   }
 done
 depends=$(dpkg-deb -f "$deb" Depends)
-for lib in libqt6widgets6 libssl3; do
+for lib in libqt6widgets6 libssl3 libzxcvbn0; do
   grep -q "$lib" <<<"$depends" || {
     echo "$deb does not depend on $lib (Depends: $depends)" >&2
     exit 1

@@ -368,6 +368,75 @@ It was made by another program and can&apos;t be shown here.</source>
     </message>
 </context>
 <context>
+    <name>WordStrengthHint</name>
+    <message>
+        <source>very weak</source>
+        <translation>ضعيفة جدًا</translation>
+    </message>
+    <message>
+        <source>weak</source>
+        <translation>ضعيفة</translation>
+    </message>
+    <message>
+        <source>fair</source>
+        <translation>مقبولة</translation>
+    </message>
+    <message>
+        <source>strong</source>
+        <translation>قوية</translation>
+    </message>
+    <message>
+        <source>very strong</source>
+        <translation>قوية جدًا</translation>
+    </message>
+    <message>
+        <source>less than a second</source>
+        <translation>أقل من ثانية</translation>
+    </message>
+    <message>
+        <source>seconds</source>
+        <translation>ثوانٍ</translation>
+    </message>
+    <message>
+        <source>minutes</source>
+        <translation>دقائق</translation>
+    </message>
+    <message>
+        <source>hours</source>
+        <translation>ساعات</translation>
+    </message>
+    <message>
+        <source>days</source>
+        <translation>أيام</translation>
+    </message>
+    <message>
+        <source>months</source>
+        <translation>أشهر</translation>
+    </message>
+    <message>
+        <source>years</source>
+        <translation>سنوات</translation>
+    </message>
+    <message>
+        <source>centuries</source>
+        <translation>قرون</translation>
+    </message>
+    <message>
+        <source>more than a million years</source>
+        <translation>أكثر من مليون سنة</translation>
+    </message>
+    <message>
+        <source>Strength: %1</source>
+        <extracomment>%1 is how strong the personal word is: very weak, weak, fair, strong or very strong.</extracomment>
+        <translation>القوة: %1</translation>
+    </message>
+    <message>
+        <source>Time to guess it with one graphics card: %1</source>
+        <extracomment>%1 is a span of time: less than a second, seconds, minutes, ... centuries.</extracomment>
+        <translation>الوقت اللازم لتخمينها ببطاقة رسومات واحدة: %1</translation>
+    </message>
+</context>
+<context>
     <name>fields::LineField</name>
     <message>
         <source>&amp;Undo</source>

@@ -29,8 +29,8 @@ Veuillez réessayer.</translation>
     <message>
         <source>That is too long for this field: with it, the field would hold %L1 characters, and a field holds at most %L2 characters (about %3 MB of plain text).
 Nothing was added; the field keeps what it had.</source>
-        <translation>C’est trop long pour ce champ : le champ contiendrait alors %L1 caractères, alors qu’un champ en contient au plus %L2 (environ %3 Mo de texte brut).
-Rien n’a été ajouté ; le champ garde son contenu.</translation>
+        <translation>C’est trop long pour ce champ&#xa0;: le champ contiendrait alors %L1 caractères, alors qu’un champ en contient au plus %L2 (environ %3 Mo de texte brut).
+Rien n’a été ajouté&#xa0;; le champ garde son contenu.</translation>
     </message>
     <message>
         <source>The token of this text would be %L1 characters long, and a field holds at most %L2 characters (about %3 MB of plain text).
@@ -365,6 +365,75 @@ La clé actuelle ne correspond pas.</translation>
 It was made by another program and can&apos;t be shown here.</source>
         <translation>Le jeton est valide, mais son contenu n’est pas du texte (ce n’est pas de l’UTF-8).
 Il a été créé par un autre programme et ne peut pas être affiché ici.</translation>
+    </message>
+</context>
+<context>
+    <name>WordStrengthHint</name>
+    <message>
+        <source>very weak</source>
+        <translation>très faible</translation>
+    </message>
+    <message>
+        <source>weak</source>
+        <translation>faible</translation>
+    </message>
+    <message>
+        <source>fair</source>
+        <translation>moyenne</translation>
+    </message>
+    <message>
+        <source>strong</source>
+        <translation>forte</translation>
+    </message>
+    <message>
+        <source>very strong</source>
+        <translation>très forte</translation>
+    </message>
+    <message>
+        <source>less than a second</source>
+        <translation>moins d’une seconde</translation>
+    </message>
+    <message>
+        <source>seconds</source>
+        <translation>quelques secondes</translation>
+    </message>
+    <message>
+        <source>minutes</source>
+        <translation>quelques minutes</translation>
+    </message>
+    <message>
+        <source>hours</source>
+        <translation>quelques heures</translation>
+    </message>
+    <message>
+        <source>days</source>
+        <translation>quelques jours</translation>
+    </message>
+    <message>
+        <source>months</source>
+        <translation>quelques mois</translation>
+    </message>
+    <message>
+        <source>years</source>
+        <translation>quelques années</translation>
+    </message>
+    <message>
+        <source>centuries</source>
+        <translation>des siècles</translation>
+    </message>
+    <message>
+        <source>more than a million years</source>
+        <translation>plus d’un million d’années</translation>
+    </message>
+    <message>
+        <source>Strength: %1</source>
+        <extracomment>%1 is how strong the personal word is: very weak, weak, fair, strong or very strong.</extracomment>
+        <translation>Robustesse : %1</translation>
+    </message>
+    <message>
+        <source>Time to guess it with one graphics card: %1</source>
+        <extracomment>%1 is a span of time: less than a second, seconds, minutes, ... centuries.</extracomment>
+        <translation>Temps pour le deviner avec une carte graphique : %1</translation>
     </message>
 </context>
 <context>

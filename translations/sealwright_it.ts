@@ -368,6 +368,75 @@ It was made by another program and can&apos;t be shown here.</source>
     </message>
 </context>
 <context>
+    <name>WordStrengthHint</name>
+    <message>
+        <source>very weak</source>
+        <translation>molto debole</translation>
+    </message>
+    <message>
+        <source>weak</source>
+        <translation>debole</translation>
+    </message>
+    <message>
+        <source>fair</source>
+        <translation>discreta</translation>
+    </message>
+    <message>
+        <source>strong</source>
+        <translation>forte</translation>
+    </message>
+    <message>
+        <source>very strong</source>
+        <translation>molto forte</translation>
+    </message>
+    <message>
+        <source>less than a second</source>
+        <translation>meno di un secondo</translation>
+    </message>
+    <message>
+        <source>seconds</source>
+        <translation>secondi</translation>
+    </message>
+    <message>
+        <source>minutes</source>
+        <translation>minuti</translation>
+    </message>
+    <message>
+        <source>hours</source>
+        <translation>ore</translation>
+    </message>
+    <message>
+        <source>days</source>
+        <translation>giorni</translation>
+    </message>
+    <message>
+        <source>months</source>
+        <translation>mesi</translation>
+    </message>
+    <message>
+        <source>years</source>
+        <translation>anni</translation>
+    </message>
+    <message>
+        <source>centuries</source>
+        <translation>secoli</translation>
+    </message>
+    <message>
+        <source>more than a million years</source>
+        <translation>più di un milione di anni</translation>
+    </message>
+    <message>
+        <source>Strength: %1</source>
+        <extracomment>%1 is how strong the personal word is: very weak, weak, fair, strong or very strong.</extracomment>
+        <translation>Robustezza: %1</translation>
+    </message>
+    <message>
+        <source>Time to guess it with one graphics card: %1</source>
+        <extracomment>%1 is a span of time: less than a second, seconds, minutes, ... centuries.</extracomment>
+        <translation>Tempo per indovinarla con una scheda grafica: %1</translation>
+    </message>
+</context>
+<context>
     <name>fields::LineField</name>
     <message>
         <source>&amp;Undo</source>

@@ -368,6 +368,75 @@ It was made by another program and can&apos;t be shown here.</source>
     </message>
 </context>
 <context>
+    <name>WordStrengthHint</name>
+    <message>
+        <source>very weak</source>
+        <translation>非常に弱い</translation>
+    </message>
+    <message>
+        <source>weak</source>
+        <translation>弱い</translation>
+    </message>
+    <message>
+        <source>fair</source>
+        <translation>普通</translation>
+    </message>
+    <message>
+        <source>strong</source>
+        <translation>強い</translation>
+    </message>
+    <message>
+        <source>very strong</source>
+        <translation>非常に強い</translation>
+    </message>
+    <message>
+        <source>less than a second</source>
+        <translation>1秒未満</translation>
+    </message>
+    <message>
+        <source>seconds</source>
+        <translation>数秒</translation>
+    </message>
+    <message>
+        <source>minutes</source>
+        <translation>数分</translation>
+    </message>
+    <message>
+        <source>hours</source>
+        <translation>数時間</translation>
+    </message>
+    <message>
+        <source>days</source>
+        <translation>数日</translation>
+    </message>
+    <message>
+        <source>months</source>
+        <translation>数か月</translation>
+    </message>
+    <message>
+        <source>years</source>
+        <translation>数年</translation>
+    </message>
+    <message>
+        <source>centuries</source>
+        <translation>数世紀</translation>
+    </message>
+    <message>
+        <source>more than a million years</source>
+        <translation>100万年以上</translation>
+    </message>
+    <message>
+        <source>Strength: %1</source>
+        <extracomment>%1 is how strong the personal word is: very weak, weak, fair, strong or very strong.</extracomment>
+        <translation>強度: %1</translation>
+    </message>
+    <message>
+        <source>Time to guess it with one graphics card: %1</source>
+        <extracomment>%1 is a span of time: less than a second, seconds, minutes, ... centuries.</extracomment>
+        <translation>グラフィックカード1枚で推測するのにかかる時間: %1</translation>
+    </message>
+</context>
+<context>
     <name>fields::LineField</name>
     <message>
         <source>&amp;Undo</source>

@@ -368,6 +368,75 @@ Został utworzony przez inny program i nie może być tu wyświetlony.</translat
     </message>
 </context>
 <context>
+    <name>WordStrengthHint</name>
+    <message>
+        <source>very weak</source>
+        <translation>bardzo słaba</translation>
+    </message>
+    <message>
+        <source>weak</source>
+        <translation>słaba</translation>
+    </message>
+    <message>
+        <source>fair</source>
+        <translation>średnia</translation>
+    </message>
+    <message>
+        <source>strong</source>
+        <translation>silna</translation>
+    </message>
+    <message>
+        <source>very strong</source>
+        <translation>bardzo silna</translation>
+    </message>
+    <message>
+        <source>less than a second</source>
+        <translation>mniej niż sekunda</translation>
+    </message>
+    <message>
+        <source>seconds</source>
+        <translation>sekundy</translation>
+    </message>
+    <message>
+        <source>minutes</source>
+        <translation>minuty</translation>
+    </message>
+    <message>
+        <source>hours</source>
+        <translation>godziny</translation>
+    </message>
+    <message>
+        <source>days</source>
+        <translation>dni</translation>
+    </message>
+    <message>
+        <source>months</source>
+        <translation>miesiące</translation>
+    </message>
+    <message>
+        <source>years</source>
+        <translation>lata</translation>
+    </message>
+    <message>
+        <source>centuries</source>
+        <translation>stulecia</translation>
+    </message>
+    <message>
+        <source>more than a million years</source>
+        <translation>ponad milion lat</translation>
+    </message>
+    <message>
+        <source>Strength: %1</source>
+        <extracomment>%1 is how strong the personal word is: very weak, weak, fair, strong or very strong.</extracomment>
+        <translation>Siła: %1</translation>
+    </message>
+    <message>
+        <source>Time to guess it with one graphics card: %1</source>
+        <extracomment>%1 is a span of time: less than a second, seconds, minutes, ... centuries.</extracomment>
+        <translation>Czas odgadnięcia jedną kartą graficzną: %1</translation>
+    </message>
+</context>
+<context>
     <name>fields::LineField</name>
     <message>
         <source>&amp;Undo</source>

@@ -368,6 +368,75 @@ It was made by another program and can&apos;t be shown here.</source>
     </message>
 </context>
 <context>
+    <name>WordStrengthHint</name>
+    <message>
+        <source>very weak</source>
+        <translation>очень низкая</translation>
+    </message>
+    <message>
+        <source>weak</source>
+        <translation>низкая</translation>
+    </message>
+    <message>
+        <source>fair</source>
+        <translation>средняя</translation>
+    </message>
+    <message>
+        <source>strong</source>
+        <translation>высокая</translation>
+    </message>
+    <message>
+        <source>very strong</source>
+        <translation>очень высокая</translation>
+    </message>
+    <message>
+        <source>less than a second</source>
+        <translation>меньше секунды</translation>
+    </message>
+    <message>
+        <source>seconds</source>
+        <translation>секунды</translation>
+    </message>
+    <message>
+        <source>minutes</source>
+        <translation>минуты</translation>
+    </message>
+    <message>
+        <source>hours</source>
+        <translation>часы</translation>
+    </message>
+    <message>
+        <source>days</source>
+        <translation>дни</translation>
+    </message>
+    <message>
+        <source>months</source>
+        <translation>месяцы</translation>
+    </message>
+    <message>
+        <source>years</source>
+        <translation>годы</translation>
+    </message>
+    <message>
+        <source>centuries</source>
+        <translation>века</translation>
+    </message>
+    <message>
+        <source>more than a million years</source>
+        <translation>больше миллиона лет</translation>
+    </message>
+    <message>
+        <source>Strength: %1</source>
+        <extracomment>%1 is how strong the personal word is: very weak, weak, fair, strong or very strong.</extracomment>
+        <translation>Надёжность: %1</translation>
+    </message>
+    <message>
+        <source>Time to guess it with one graphics card: %1</source>
+        <extracomment>%1 is a span of time: less than a second, seconds, minutes, ... centuries.</extracomment>
+        <translation>Время подбора на одной видеокарте: %1</translation>
+    </message>
+</context>
+<context>
     <name>fields::LineField</name>
     <message>
         <source>&amp;Undo</source>

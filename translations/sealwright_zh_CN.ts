@@ -368,6 +368,75 @@ It was made by another program and can&apos;t be shown here.</source>
     </message>
 </context>
 <context>
+    <name>WordStrengthHint</name>
+    <message>
+        <source>very weak</source>
+        <translation>非常弱</translation>
+    </message>
+    <message>
+        <source>weak</source>
+        <translation>弱</translation>
+    </message>
+    <message>
+        <source>fair</source>
+        <translation>一般</translation>
+    </message>
+    <message>
+        <source>strong</source>
+        <translation>强</translation>
+    </message>
+    <message>
+        <source>very strong</source>
+        <translation>非常强</translation>
+    </message>
+    <message>
+        <source>less than a second</source>
+        <translation>不到一秒</translation>
+    </message>
+    <message>
+        <source>seconds</source>
+        <translation>数秒</translation>
+    </message>
+    <message>
+        <source>minutes</source>
+        <translation>数分钟</translation>
+    </message>
+    <message>
+        <source>hours</source>
+        <translation>数小时</translation>
+    </message>
+    <message>
+        <source>days</source>
+        <translation>数天</translation>
+    </message>
+    <message>
+        <source>months</source>
+        <translation>数月</translation>
+    </message>
+    <message>
+        <source>years</source>
+        <translation>数年</translation>
+    </message>
+    <message>
+        <source>centuries</source>
+        <translation>数百年</translation>
+    </message>
+    <message>
+        <source>more than a million years</source>
+        <translation>超过一百万年</translation>
+    </message>
+    <message>
+        <source>Strength: %1</source>
+        <extracomment>%1 is how strong the personal word is: very weak, weak, fair, strong or very strong.</extracomment>
+        <translation>强度：%1</translation>
+    </message>
+    <message>
+        <source>Time to guess it with one graphics card: %1</source>
+        <extracomment>%1 is a span of time: less than a second, seconds, minutes, ... centuries.</extracomment>
+        <translation>用一块显卡猜出它所需的时间：%1</translation>
+    </message>
+</context>
+<context>
     <name>fields::LineField</name>
     <message>
         <source>&amp;Undo</source>

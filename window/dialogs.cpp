@@ -1,10 +1,8 @@
 #include "window/dialogs.h"
 
-#include <QInputDialog>
-#include <QLabel>
-#include <QLineEdit>
+#include "window/word_prompt.h"
+
 #include <QMessageBox>
-#include <limits>
 
 namespace sealwright {
 
@@ -32,27 +30,11 @@ void MessageBoxDialogs::error(const QString& title, const QString& text) {
 }
 
 std::optional<QString> MessageBoxDialogs::ask_word(const QString& title, const QString& label) {
-    QInputDialog prompt(parent_);
-    prompt.setInputMode(QInputDialog::TextInput);
-    prompt.setWindowTitle(title);
-    prompt.setLabelText(label);
-    // The prompt's label takes markup as rich text; its text is shown as written instead.
-    for (auto* text : prompt.findChildren<QLabel*>()) {
-        text->setTextFormat(Qt::PlainText);
-    }
-    prompt.setTextEchoMode(QLineEdit::Password);
-    // The entry would cut a word at 32767 characters, and the key would then be made from
-    // another word than the one typed.
-    if (auto* entry = prompt.findChild<QLineEdit*>()) {
-        entry->setMaxLength(std::numeric_limits<int>::max());
-    }
+    WordPrompt prompt(title, label, parent_);
     if (prompt.exec() != QDialog::Accepted) {
         return std::nullopt;
     }
-    std::optional<QString> word = prompt.textValue();
-    // Drop the prompt's own references, so that the caller holds the only copy and can wipe it.
-    prompt.setTextValue(QString());
-    return word;
+    return prompt.take_word();
 }
 
 } // namespace sealwright

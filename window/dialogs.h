@@ -18,12 +18,13 @@ public:
     virtual void error(const QString& title, const QString& text) = 0;
 
     // A modal prompt for a personal word, with masked entry, OK and Cancel. Gives the word as
-    // typed (possibly empty) on OK, and nullopt on Cancel or when the prompt is closed.
+    // typed (possibly empty) on OK, and nullopt on Cancel or when the prompt is closed. The
+    // caller holds the only copy of the word.
     [[nodiscard]] virtual std::optional<QString> ask_word(const QString& title,
                                                           const QString& label) = 0;
 };
 
-// The real dialogs: QMessageBox and QInputDialog, modal over parent.
+// The real dialogs: message boxes and the word prompt (WordPrompt), modal over parent.
 class MessageBoxDialogs final : public Dialogs {
 public:
     explicit MessageBoxDialogs(QWidget* parent) noexcept : parent_(parent) {}

@@ -1,16 +1,24 @@
 // The real message boxes and word prompt, driven as a user would.
 #include "tests/window/window_fixture.h"
+#include "window/word_prompt.h"
 
 #include <QAction>
 #include <QClipboard>
 #include <QDialogButtonBox>
 #include <QFile>
-#include <QInputDialog>
 #include <QLabel>
 #include <QMessageBox>
 #include <QTest>
 #include <QTimer>
+#include <algorithm>
+#include <cstdint>
+#include <fcntl.h>
+#include <fstream>
 #include <functional>
+#include <sstream>
+#include <string>
+#include <unistd.h>
+#include <vector>
 
 class RealDialogsTest : public WindowFixture {
     Q_OBJECT
@@ -19,8 +27,10 @@ private slots:
     void real_message_boxes_data();
     void real_message_boxes();
     void real_word_prompt_makes_the_key();
+    void real_word_prompt_cancelled_data();
     void real_word_prompt_cancelled();
     void real_word_prompt_takes_a_word_of_any_length();
+    void no_copy_of_the_word_is_left_after_keygen();
     void real_dialogs_show_markup_as_text();
 };
 
@@ -124,6 +134,23 @@ void RealDialogsTest::real_message_boxes() {
     QCOMPARE(seen.buttons, QList<QMessageBox::StandardButton>{QMessageBox::Ok});
 }
 
+// The word prompt's parts, or nulls when modal is not the prompt.
+struct PromptParts {
+    sealwright::WordPrompt* prompt = nullptr;
+    fields::LineField* field = nullptr;
+    QDialogButtonBox* buttons = nullptr;
+    QLabel* label = nullptr;
+
+    explicit PromptParts(QWidget* modal)
+        : prompt(qobject_cast<sealwright::WordPrompt*>(modal)),
+          field(modal->findChild<fields::LineField*>(QStringLiteral("word_field"))),
+          buttons(modal->findChild<QDialogButtonBox*>()),
+          label(modal->findChild<QLabel*>(QStringLiteral("word_label"))) {}
+    [[nodiscard]] bool complete() const {
+        return prompt != nullptr && field != nullptr && buttons != nullptr && label != nullptr;
+    }
+};
+
 void RealDialogsTest::real_word_prompt_makes_the_key() {
     sealwright::MainWindow window(test_resources()); // with the real dialogs
     window.show();
@@ -134,37 +161,33 @@ void RealDialogsTest::real_word_prompt_makes_the_key() {
         bool seen = false;
         QString title;
         QString label;
-        QLineEdit::EchoMode mode = QLineEdit::Normal;
-        QString shown_while_typing;
+        bool masked = false;
         bool has_cancel = false;
     } prompt;
     SeenBox complete;
     ModalAnswers answers;
     answers.on_next_modal([&](QWidget* modal) {
-        auto* dialog = qobject_cast<QInputDialog*>(modal);
-        auto* entry = modal->findChild<QLineEdit*>();
-        auto* buttons = modal->findChild<QDialogButtonBox*>();
-        if (dialog == nullptr || entry == nullptr || buttons == nullptr) {
+        const PromptParts parts(modal);
+        if (!parts.complete()) {
             modal->close();
             return;
         }
         prompt.seen = true;
-        prompt.title = dialog->windowTitle();
-        prompt.label = dialog->labelText();
-        prompt.mode = entry->echoMode();
-        prompt.has_cancel = buttons->button(QDialogButtonBox::Cancel) != nullptr;
-        QTest::keyClicks(entry, word);
-        prompt.shown_while_typing = entry->displayText();
+        prompt.title = parts.prompt->windowTitle();
+        prompt.label = parts.label->text();
+        prompt.masked = parts.field->isMasked();
+        prompt.has_cancel = parts.buttons->button(QDialogButtonBox::Cancel) != nullptr;
+        QTest::keyClicks(parts.field, word);
         answers.on_next_modal(read_and_press_ok(complete), modal);
-        buttons->button(QDialogButtonBox::Ok)->click();
+        // Enter presses OK, as in any dialog.
+        QTest::keyClick(parts.field, Qt::Key_Return);
     });
     window.findChild<QAction*>(QStringLiteral("keygen"))->trigger();
 
     QVERIFY(prompt.seen);
     QCOMPARE(prompt.title, QStringLiteral("Secret Key"));
     QCOMPARE(prompt.label, QStringLiteral("Enter a personal Key"));
-    QCOMPARE(prompt.mode, QLineEdit::Password);
-    QVERIFY(!prompt.shown_while_typing.contains(QStringLiteral("typed")));
+    QVERIFY(prompt.masked);
     QVERIFY(prompt.has_cancel);
     QVERIFY(complete.seen);
     QCOMPARE(complete.title, QStringLiteral("Complete!"));
@@ -173,7 +196,14 @@ void RealDialogsTest::real_word_prompt_makes_the_key() {
     QCOMPARE(read_file(QStringLiteral("crypter.key")), key_text_of("typed word"));
 }
 
+void RealDialogsTest::real_word_prompt_cancelled_data() {
+    QTest::addColumn<bool>("by_escape");
+    QTest::newRow("Cancel") << false;
+    QTest::newRow("Escape") << true;
+}
+
 void RealDialogsTest::real_word_prompt_cancelled() {
+    QFETCH(bool, by_escape);
     sealwright::MainWindow window(test_resources());
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
@@ -181,15 +211,19 @@ void RealDialogsTest::real_word_prompt_cancelled() {
     bool prompted = false;
     ModalAnswers answers;
     answers.on_next_modal([&](QWidget* modal) {
-        auto* buttons = modal->findChild<QDialogButtonBox*>();
-        prompted = qobject_cast<QInputDialog*>(modal) != nullptr && buttons != nullptr;
+        const PromptParts parts(modal);
+        prompted = parts.complete();
         if (!prompted) {
             modal->close();
             return;
         }
-        QTest::keyClicks(modal->findChild<QLineEdit*>(), QStringLiteral("never used"));
+        QTest::keyClicks(parts.field, QStringLiteral("never used"));
         answers.on_next_modal(read_and_press_ok(aborted), modal);
-        buttons->button(QDialogButtonBox::Cancel)->click();
+        if (by_escape) {
+            QTest::keyClick(parts.field, Qt::Key_Escape);
+        } else {
+            parts.buttons->button(QDialogButtonBox::Cancel)->click();
+        }
     });
     window.findChild<QAction*>(QStringLiteral("keygen"))->trigger();
 
@@ -202,13 +236,13 @@ void RealDialogsTest::real_word_prompt_cancelled() {
 }
 
 void RealDialogsTest::real_word_prompt_takes_a_word_of_any_length() {
-    // Longer than the 32767 characters at which an entry field cuts its text by default: a word
-    // cut short would make the key from another word than the one pasted.
+    // A megabyte, far longer than the 32767 characters at which a line edit cuts its text: a
+    // word cut short would make the key from another word than the one pasted.
     QString word;
-    while (word.size() < 40'003) {
+    while (word.size() < 1'000'003) {
         word += QString::fromUtf8("Wörter %1, ").arg(word.size());
     }
-    word.truncate(40'003);
+    word.truncate(1'000'003);
     QGuiApplication::clipboard()->setText(word);
     sealwright::MainWindow window(test_resources());
     window.show();
@@ -218,24 +252,137 @@ void RealDialogsTest::real_word_prompt_takes_a_word_of_any_length() {
     SeenBox complete;
     ModalAnswers answers;
     answers.on_next_modal([&](QWidget* modal) {
-        auto* entry = modal->findChild<QLineEdit*>();
-        auto* buttons = modal->findChild<QDialogButtonBox*>();
-        if (qobject_cast<QInputDialog*>(modal) == nullptr || entry == nullptr ||
-            buttons == nullptr) {
+        const PromptParts parts(modal);
+        if (!parts.complete()) {
             modal->close();
             return;
         }
-        QTest::keySequence(entry, QKeySequence::Paste);
-        pasted = entry->text().size();
+        QTest::keySequence(parts.field, QKeySequence::Paste);
+        pasted = parts.field->text().size();
         answers.on_next_modal(read_and_press_ok(complete), modal);
-        buttons->button(QDialogButtonBox::Ok)->click();
+        parts.buttons->button(QDialogButtonBox::Ok)->click();
     });
     window.findChild<QAction*>(QStringLiteral("keygen"))->trigger();
 
-    QCOMPARE(pasted, 40'003);
+    QCOMPARE(pasted, 1'000'003);
     QVERIFY(complete.seen);
     QCOMPARE(complete.title, QStringLiteral("Complete!"));
     QCOMPARE(read_file(QStringLiteral("crypter.key")), key_text_of(word.toUtf8()));
+}
+
+namespace {
+
+// The personal word of the memory search, each byte XORed with scramble_key, so that the test
+// itself never holds it in the clear: not in its code or data, and not while it types it.
+constexpr unsigned char scramble_key = 0x5A;
+constexpr unsigned char scrambled_word[] = {11, 47, 51, 54,  54, 119, 109, 119, 23, 59, 40,
+                                            40, 53, 45, 119, 28, 59,  46,  50,  53, 55};
+// Its key text, from Python: base64.urlsafe_b64encode(hashlib.pbkdf2_hmac("sha256", word,
+// b"tavo_", 100000, 32)).
+constexpr char scrambled_word_key[] = "e5gX9HbGVmeaqAZ126ERqoy2zcvmbmxL1ydN-5qZMyc=";
+
+// Whether bytes, at step bytes apart, spell the word: step 1 for UTF-8, 2 for UTF-16.
+bool spells_word(const unsigned char* bytes, std::size_t step) {
+    for (std::size_t i = 0; i < sizeof scrambled_word; ++i) {
+        if (bytes[i * step] != (scrambled_word[i] ^ scramble_key)) {
+            return false;
+        }
+        for (std::size_t zero = 1; zero < step; ++zero) {
+            if (bytes[i * step + zero] != 0) {
+                return false;
+            }
+        }
+    }
+    return true;
+}
+
+// How often the word is found, as UTF-8 or UTF-16, in the writable memory of this process: its
+// heap, stacks, and every other block it can change.
+int copies_of_word_in_memory() {
+    std::ifstream maps("/proc/self/maps");
+    const int memory = ::open("/proc/self/mem", O_RDONLY | O_CLOEXEC);
+    if (memory < 0) {
+        return -1;
+    }
+    int found = 0;
+    std::vector<unsigned char> chunk(1 << 20);
+    const std::size_t span = 2 * sizeof scrambled_word; // what a copy takes at most
+    std::string line;
+    while (std::getline(maps, line)) {
+        std::istringstream fields(line);
+        std::string range;
+        std::string permissions;
+        fields >> range >> permissions;
+        if (permissions.size() < 2 || permissions[0] != 'r' || permissions[1] != 'w') {
+            continue;
+        }
+        const std::size_t dash = range.find('-');
+        const std::uint64_t start = std::stoull(range.substr(0, dash), nullptr, 16);
+        const std::uint64_t end = std::stoull(range.substr(dash + 1), nullptr, 16);
+        // Terabytes reserved and never touched (a sanitizer's shadow) hold nothing of ours.
+        if (end - start > (std::uint64_t(1) << 36)) {
+            continue;
+        }
+        // Chunks overlap by a copy's length, so that none is missed where they meet; a copy
+        // is counted in the chunk it starts in.
+        const std::size_t advance = chunk.size() - span;
+        for (std::uint64_t at = start; at < end; at += advance) {
+            const std::size_t want = std::min<std::uint64_t>(chunk.size(), end - at);
+            const ssize_t got = ::pread(memory, chunk.data(), want, off_t(at));
+            if (got <= 0) {
+                break;
+            }
+            const auto size = std::size_t(got);
+            const bool last = at + size >= end || size < want;
+            const std::size_t starts = last ? size : std::min(size, advance);
+            for (std::size_t i = 0; i < starts; ++i) {
+                if ((i + sizeof scrambled_word <= size && spells_word(&chunk[i], 1)) ||
+                    (i + span <= size && spells_word(&chunk[i], 2))) {
+                    ++found;
+                }
+            }
+            if (last) {
+                break;
+            }
+        }
+    }
+    ::close(memory);
+    return found;
+}
+
+} // namespace
+
+void RealDialogsTest::no_copy_of_the_word_is_left_after_keygen() {
+    sealwright::MainWindow window(test_resources());
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    bool typed = false;
+    int copies_while_typed = 0;
+    SeenBox complete;
+    ModalAnswers answers;
+    answers.on_next_modal([&](QWidget* modal) {
+        const PromptParts parts(modal);
+        if (!parts.complete()) {
+            modal->close();
+            return;
+        }
+        // Typed key by key, as a user does; the field is the only place the word comes together.
+        for (const unsigned char scrambled : scrambled_word) {
+            QTest::keyClick(parts.field, char(scrambled ^ scramble_key));
+        }
+        typed = parts.field->text().size() == qsizetype(sizeof scrambled_word);
+        // The search finds the word where it is.
+        copies_while_typed = copies_of_word_in_memory();
+        answers.on_next_modal(read_and_press_ok(complete), modal);
+        parts.buttons->button(QDialogButtonBox::Ok)->click();
+    });
+    window.findChild<QAction*>(QStringLiteral("keygen"))->trigger();
+    QVERIFY(typed);
+    QVERIFY(copies_while_typed >= 1);
+    QVERIFY(complete.seen);
+    QCOMPARE(read_file(QStringLiteral("crypter.key")), QByteArray(scrambled_word_key));
+
+    QCOMPARE(copies_of_word_in_memory(), 0);
 }
 
 void RealDialogsTest::real_dialogs_show_markup_as_text() {

@@ -1,0 +1,241 @@
+// The word prompt of key generation, on Qt's offscreen platform (or the one QT_QPA_PLATFORM
+// names), with its masked field and strength hint:
+//   - key press to hint: from a key press in a field that holds 8, 100 or 10,000 characters
+//     until the key is handled, the hint set again and the prompt painted (median and slowest
+//     of 41 presses: a letter typed, then taken back with Backspace, in turn, so that the field
+//     holds the length and one less). At 8 and 100
+//     characters the word is scored; at 10,000 it is past what is scored. "100, one letter"
+//     is the word that costs zxcvbn the most at the bound;
+//   - a paste of 1 MB, 10 MB (the fields' limit) and 100 MB of ASCII: from Ctrl+V until the
+//     field holds the paste or the "Too Long" message is asked for; and the peak resident
+//     memory, before the paste (the benchmark's own copy of the text) and at the end.
+//
+// Each case runs in a fresh process of its own (this program again, with --case), so that one
+// case's memory doesn't hide the next one's peak.
+//
+// Usage: word_prompt_bench                 every case; a table on stdout
+//        word_prompt_bench --case NAME      one case; one line of key=value
+#include "window/word_prompt.h"
+
+#include "bench/case_output.h"
+#include "fields/line_field.h"
+#include "window/dialogs.h"
+#include "window/field_limit.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QElapsedTimer>
+#include <QLabel>
+#include <QTest>
+#include <algorithm>
+#include <array>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+[[noreturn]] void fail(const std::string& why) {
+    std::fprintf(stderr, "word_prompt_bench: %s\n", why.c_str());
+    std::_Exit(1);
+}
+
+double ms_between(Clock::time_point start, Clock::time_point end) {
+    return std::chrono::duration<double, std::milli>(end - start).count();
+}
+
+double peak_mib() {
+    std::ifstream status("/proc/self/status");
+    std::string line;
+    while (std::getline(status, line)) {
+        if (line.rfind("VmHWM:", 0) == 0) {
+            return double(std::stol(line.substr(6))) / 1024.0;
+        }
+    }
+    fail("no VmHWM in /proc/self/status");
+}
+
+// Letters, digits and punctuation from a fixed pseudo-random sequence, so that every run types
+// the same word.
+QString mixed_word(qsizetype size) {
+    static constexpr char alphabet[] = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ"
+                                       "0123456789-_.,;!?";
+    QString word;
+    word.reserve(size);
+    std::uint32_t state = 12345;
+    for (qsizetype i = 0; i < size; ++i) {
+        state = state * 1664525u + 1013904223u;
+        word.append(QLatin1Char(alphabet[(state >> 16) % (sizeof alphabet - 1)]));
+    }
+    return word;
+}
+
+// Records when the prompt asked for a message, instead of showing one.
+class RecordingDialogs final : public sealwright::Dialogs {
+public:
+    void information(const QString& title, const QString&) override { record(title); }
+    void warning(const QString& title, const QString&) override { record(title); }
+    void error(const QString& title, const QString&) override { record(title); }
+    std::optional<QString> ask_word(const QString&, const QString&) override {
+        fail("asked for a word");
+    }
+
+    std::optional<Clock::time_point> asked_at;
+    QString title;
+
+private:
+    void record(const QString& shown_title) {
+        asked_at = Clock::now();
+        title = shown_title;
+    }
+};
+
+struct Prompt {
+    RecordingDialogs messages;
+    sealwright::WordPrompt prompt{QStringLiteral("Secret Key"),
+                                  QStringLiteral("Enter a personal Key"), nullptr, &messages};
+    fields::LineField* field = nullptr;
+    QLabel* hint = nullptr;
+
+    Prompt() {
+        field = prompt.findChild<fields::LineField*>(QStringLiteral("word_field"));
+        hint = prompt.findChild<QLabel*>(QStringLiteral("word_strength"));
+        if (field == nullptr || hint == nullptr) {
+            fail("the prompt has no word_field or word_strength");
+        }
+        prompt.show();
+        if (!QTest::qWaitForWindowExposed(&prompt)) {
+            fail("the prompt was not shown");
+        }
+        field->setFocus();
+        QCoreApplication::processEvents();
+    }
+};
+
+int key_case(const QString& word) {
+    // The field holds all but the last character; the presses type a letter (the word's length)
+    // and take it back (one less), so that every press is scored, or none is.
+    Prompt prompt;
+    QGuiApplication::clipboard()->setText(word.left(word.size() - 1));
+    QTest::keyClick(prompt.field, Qt::Key_V, Qt::ControlModifier);
+    if (prompt.field->text().size() != word.size() - 1) {
+        fail("the field does not hold the word");
+    }
+    QCoreApplication::processEvents();
+    std::vector<double> press_ms;
+    for (int i = 0; i < 41; ++i) {
+        prompt.hint->setText(QString()); // so that the hint is seen to be set again
+        const auto start = Clock::now();
+        if (i % 2 == 0) {
+            QTest::keyClick(prompt.field, Qt::Key_Q);
+        } else {
+            QTest::keyClick(prompt.field, Qt::Key_Backspace);
+        }
+        QCoreApplication::processEvents(); // the field and the hint painted
+        press_ms.push_back(ms_between(start, Clock::now()));
+        if (prompt.hint->text().isEmpty()) {
+            fail("the key press did not reach the hint");
+        }
+    }
+    std::sort(press_ms.begin(), press_ms.end());
+    std::printf("chars=%lld median_ms=%.2f slowest_ms=%.2f rating=\"%s\" peak_mib=%.1f\n",
+                static_cast<long long>(word.size()), press_ms[press_ms.size() / 2], press_ms.back(),
+                qPrintable(prompt.hint->text().section(QLatin1Char('\n'), 0, 0)), peak_mib());
+    return 0;
+}
+
+int paste_case(qsizetype size) {
+    Prompt prompt;
+    QTest::keyClicks(prompt.field, QStringLiteral("ab"));
+    QGuiApplication::clipboard()->setText(mixed_word(size));
+    QCoreApplication::processEvents();
+    const double before_mib = peak_mib();
+    const auto start = Clock::now();
+    QTest::keySequence(prompt.field, QKeySequence::Paste);
+    const auto handled = Clock::now();
+    QCoreApplication::processEvents();
+    std::string outcome;
+    if (prompt.messages.asked_at) {
+        outcome = "refused(" + prompt.messages.title.toStdString() + ")";
+        if (prompt.field->text() != QStringLiteral("ab")) {
+            fail("refused, yet the field changed");
+        }
+    } else if (prompt.field->text().size() == size + 2) {
+        outcome = "taken";
+    } else {
+        fail("the field holds " + std::to_string(prompt.field->text().size()) + " characters");
+    }
+    const auto answered = prompt.messages.asked_at.value_or(handled);
+    std::printf("chars=%lld paste_ms=%.1f outcome=%s peak_before_mib=%.1f peak_mib=%.1f\n",
+                static_cast<long long>(size), ms_between(start, answered), outcome.c_str(),
+                before_mib, peak_mib());
+    return 0;
+}
+
+struct Case {
+    const char* name;
+    const char* label;
+};
+
+constexpr std::array<Case, 7> cases{{
+    {"key-8", "key press, 8 chars"},
+    {"key-100", "key press, 100 chars"},
+    {"key-100-repeated", "key press, 100 chars, one letter"},
+    {"key-10000", "key press, 10,000 chars"},
+    {"paste-1mb", "paste of 1 MB"},
+    {"paste-10mb", "paste of 10 MB (the limit)"},
+    {"paste-100mb", "paste of 100 MB"},
+}};
+
+int run_case(int argc, char** argv, const std::string& name) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    }
+    QApplication app(argc, argv);
+    if (name == "key-8") {
+        return key_case(mixed_word(8));
+    }
+    if (name == "key-100") {
+        return key_case(mixed_word(100));
+    }
+    if (name == "key-100-repeated") {
+        return key_case(QString(100, QLatin1Char('q')));
+    }
+    if (name == "key-10000") {
+        return key_case(mixed_word(10'000));
+    }
+    if (name == "paste-1mb") {
+        return paste_case(1'000'000);
+    }
+    if (name == "paste-10mb") {
+        return paste_case(sealwright::max_field_length - 2); // with the "ab" before it
+    }
+    if (name == "paste-100mb") {
+        return paste_case(100'000'000);
+    }
+    fail("no case " + name);
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    if (argc == 3 && std::string(argv[1]) == "--case") {
+        return run_case(argc, argv, argv[2]);
+    }
+    if (argc != 1) {
+        std::fprintf(stderr, "usage: %s [--case NAME]\n", argv[0]);
+        return 2;
+    }
+    for (const Case& one : cases) {
+        const auto output = case_output(std::string(argv[0]) + " --case " + one.name);
+        std::printf("%-34s %s", one.label, output ? output->c_str() : "FAILED\n");
+        std::fflush(stdout);
+    }
+    return 0;
+}

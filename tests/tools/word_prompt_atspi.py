@@ -1,0 +1,150 @@
+#!/usr/bin/python3
+"""Listens on the accessibility bus, as a screen reader or any other program of the session can,
+while a word is typed and another pasted into Sealwright's word prompt, and fails when any event
+carries a character of either word.
+
+Starts its own accessibility bus and the program (on the display it is given, with the
+accessibility bridge on), opens File > Generate New Key with xdotool, types "hunter2", pastes a
+40-character word with Ctrl+V from the clipboard (set with xclip), then cancels. Every event
+heard (text changes, caret moves, names, descriptions, states and so on) is printed; any with a
+character of the words in its text, name or description is a failure.
+
+  dbus-run-session -- xvfb-run -a tests/tools/word_prompt_atspi.py build/sealwright
+
+Needs: the system's Python 3 with PyGObject and the AT-SPI typelib (Debian: python3-gi,
+gir1.2-atspi-2.0), at-spi2-core, dbus, xvfb, xdotool and xclip.
+"""
+import os
+import subprocess
+import sys
+import tempfile
+import time
+
+import gi
+
+gi.require_version("Atspi", "2.0")
+from gi.repository import Atspi, GLib  # noqa: E402
+
+TYPED = "hunter2"
+PASTED = "Tr4nsit-Gl4cier-Oboe-Muffin-Lantern-Sway"
+assert len(PASTED) == 40
+
+heard = []
+
+
+def text_of(value):
+    try:
+        return str(value) if value is not None else ""
+    except Exception:  # noqa: BLE001 - whatever the bus sent
+        return ""
+
+
+def on_event(event):
+    source = event.source
+    name = description = role = ""
+    try:
+        name = source.get_name() or ""
+        description = source.get_description() or ""
+        role = source.get_role_name() or ""
+    except Exception:  # noqa: BLE001 - the object may be gone
+        pass
+    heard.append((event.type, event.detail1, event.detail2, text_of(event.any_data), role, name,
+                  description))
+
+
+def pump(seconds):
+    context = GLib.MainContext.default()
+    end = time.monotonic() + seconds
+    while time.monotonic() < end:
+        while context.pending():
+            context.iteration(False)
+        time.sleep(0.01)
+
+
+def xdotool(*args):
+    return subprocess.run(["xdotool", *args], check=True, capture_output=True,
+                          text=True).stdout.strip()
+
+
+def main():
+    if len(sys.argv) != 2:
+        sys.exit(__doc__)
+    program = os.path.abspath(sys.argv[1])
+    bus = subprocess.Popen(["/usr/libexec/at-spi-bus-launcher", "--launch-immediately"])
+    time.sleep(1)
+    Atspi.init()
+    listener = Atspi.EventListener.new(on_event)
+    for kind in ("object:text-changed", "object:text-caret-moved", "object:text-selection-changed",
+                 "object:property-change", "object:state-changed", "object:children-changed",
+                 "object:text-attributes-changed", "object:visible-data-changed",
+                 "object:announcement", "window", "focus"):
+        listener.register(kind)
+
+    work = tempfile.mkdtemp()
+    env = dict(os.environ, QT_QPA_PLATFORM="xcb", QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1",
+               LANGUAGE="C", LC_ALL="C")
+    app = subprocess.Popen([program], cwd=work, env=env)
+    failures = []
+    try:
+        window = ""
+        for _ in range(100):
+            pump(0.1)
+            try:
+                window = xdotool("search", "--onlyvisible", "--name", "Sealwright")
+                break
+            except subprocess.CalledProcessError:
+                pass
+        if not window:
+            sys.exit("the program showed no window")
+        window = window.split()[0]
+        xdotool("windowfocus", "--sync", window)
+        pump(1)
+        # File > Generate New Key: the menu bar's first menu, its first item.
+        xdotool("mousemove", "--window", window, "20", "10", "click", "1")
+        pump(0.5)
+        xdotool("key", "Down", "Return")
+        pump(1.5)
+        prompt = xdotool("search", "--onlyvisible", "--name", "Secret Key").split()[0]
+        xdotool("windowfocus", "--sync", prompt)
+        pump(0.5)
+        heard.clear()
+        xdotool("type", "--delay", "80", TYPED)
+        pump(1)
+        subprocess.run(["xclip", "-selection", "clipboard"], input=PASTED, text=True, check=True)
+        pump(0.3)
+        xdotool("key", "ctrl+v")
+        pump(1.5)
+        xdotool("key", "Escape")  # Cancel: no key file is made
+        pump(1)
+        xdotool("key", "Return")  # the "Aborted!" message
+        pump(0.5)
+    finally:
+        app.terminate()
+        app.wait(10)
+        bus.terminate()
+
+    text_events = 0
+    for kind, one, two, data, role, name, description in heard:
+        print(f"{kind} ({one}, {two}) [{role}] data={data!r} name={name!r} "
+              f"description={description!r}")
+        if kind.startswith("object:text-changed"):
+            text_events += 1
+        for word in (TYPED, PASTED):
+            # A text change may carry mask characters, never a character of a word.
+            if kind.startswith("object:text-changed") and any(c in data for c in word):
+                failures.append(f"{kind}: {data!r} holds a character of {word!r}")
+            # No other text of any event (names, descriptions, values) holds five letters of a word
+            # in a row.
+            for text in (data, name, description):
+                if any(word[i:i + 5] in text for i in range(len(word) - 4)):
+                    failures.append(f"{kind}: {text!r} holds a part of {word!r}")
+    print(f"{len(heard)} events heard, {text_events} of them text changes")
+    if text_events == 0:
+        failures.append("no text change was heard: the listener heard nothing of the field")
+    for failure in failures:
+        print("FAIL:", failure)
+    sys.exit(1 if failures else 0)
+
+
+if __name__ == "__main__":
+    main()

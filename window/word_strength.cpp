@@ -1,0 +1,124 @@
+#include "window/word_strength.h"
+
+#include "core/secret_bytes.h"
+
+#include <QCoreApplication>
+#include <QStringEncoder>
+#include <cmath>
+#include <zxcvbn.h>
+
+namespace sealwright {
+
+namespace {
+
+// The translation context of the hint's texts.
+struct WordStrengthHint {
+    Q_DECLARE_TR_FUNCTIONS(WordStrengthHint)
+};
+
+constexpr double minute = 60;
+constexpr double hour = 60 * minute;
+constexpr double day = 24 * hour;
+constexpr double year = 365.25 * day;
+
+// zxcvbn works on bytes and keeps no copy of the word once it returns. Its stack frames may hold
+// parts of it; they are wiped here too, since no later call need overwrite them.
+[[gnu::noinline]] void wipe_stack_below() noexcept {
+    volatile char scratch[32 * 1024];
+    wipe(const_cast<char*>(scratch), sizeof scratch);
+}
+
+double entropy_bits(const QString& word) {
+    QStringEncoder encoder(QStringEncoder::Utf8);
+    SecretBytes bytes(static_cast<std::size_t>(encoder.requiredSpace(word.size())) + 1);
+    char* end = encoder.appendToBuffer(bytes.data(), word);
+    *end = '\0';
+    const double bits = ZxcvbnMatch(bytes.data(), nullptr, nullptr);
+    wipe_stack_below();
+    return bits;
+}
+
+QString rating_text(WordRating rating) {
+    switch (rating) {
+    case WordRating::very_weak:
+        return WordStrengthHint::tr("very weak");
+    case WordRating::weak:
+        return WordStrengthHint::tr("weak");
+    case WordRating::fair:
+        return WordStrengthHint::tr("fair");
+    case WordRating::strong:
+        return WordStrengthHint::tr("strong");
+    case WordRating::very_strong:
+        break;
+    }
+    return WordStrengthHint::tr("very strong");
+}
+
+QString time_text(double seconds) {
+    if (seconds < 1) {
+        return WordStrengthHint::tr("less than a second");
+    }
+    if (seconds < minute) {
+        return WordStrengthHint::tr("seconds");
+    }
+    if (seconds < hour) {
+        return WordStrengthHint::tr("minutes");
+    }
+    if (seconds < day) {
+        return WordStrengthHint::tr("hours");
+    }
+    if (seconds < 30 * day) {
+        return WordStrengthHint::tr("days");
+    }
+    if (seconds < year) {
+        return WordStrengthHint::tr("months");
+    }
+    if (seconds < 100 * year) {
+        return WordStrengthHint::tr("years");
+    }
+    if (seconds < 1e6 * year) {
+        return WordStrengthHint::tr("centuries");
+    }
+    return WordStrengthHint::tr("more than a million years");
+}
+
+} // namespace
+
+WordRating rating_for(double seconds_to_guess) noexcept {
+    if (seconds_to_guess < day) {
+        return WordRating::very_weak;
+    }
+    if (seconds_to_guess < year) {
+        return WordRating::weak;
+    }
+    if (seconds_to_guess < 1e3 * year) {
+        return WordRating::fair;
+    }
+    if (seconds_to_guess < 1e6 * year) {
+        return WordRating::strong;
+    }
+    return WordRating::very_strong;
+}
+
+WordStrength estimate_strength(const QString& word) {
+    if (word.size() > scored_length) {
+        return {WordRating::very_strong, HUGE_VAL};
+    }
+    const double seconds = std::exp2(entropy_bits(word)) / guesses_per_second;
+    return {rating_for(seconds), seconds};
+}
+
+QString strength_hint(const QString& word) {
+    if (word.isEmpty()) {
+        return {};
+    }
+    const WordStrength strength = estimate_strength(word);
+    //: %1 is how strong the personal word is: very weak, weak, fair, strong or very strong.
+    return WordStrengthHint::tr("Strength: %1").arg(rating_text(strength.rating)) +
+           QLatin1Char('\n') +
+           //: %1 is a span of time: less than a second, seconds, minutes, ... centuries.
+           WordStrengthHint::tr("Time to guess it with one graphics card: %1")
+               .arg(time_text(strength.seconds_to_guess));
+}
+
+} // namespace sealwright
