@@ -56,6 +56,6 @@ void AccessibleTextTest::reads_the_whole_text() {
     QVERIFY(!reading->characterRect(near_end).isEmpty());
 }
 
-SEALWRIGHT_FIELDS_TEST_CLASS(AccessibleTextTest)
+SEALWRIGHT_TEST_CLASS(AccessibleTextTest)
 
 #include "accessible_text_test.moc"

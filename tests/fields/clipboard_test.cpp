@@ -92,6 +92,6 @@ void ClipboardTest::primary_selection_can_be_turned_off() {
     QCOMPARE(clipboard->text(), QStringLiteral("select me"));
 }
 
-SEALWRIGHT_FIELDS_TEST_CLASS(ClipboardTest)
+SEALWRIGHT_TEST_CLASS(ClipboardTest)
 
 #include "clipboard_test.moc"

@@ -47,6 +47,6 @@ void ContextMenuTest::offers_what_applies() {
     menu->close();
 }
 
-SEALWRIGHT_FIELDS_TEST_CLASS(ContextMenuTest)
+SEALWRIGHT_TEST_CLASS(ContextMenuTest)
 
 #include "context_menu_test.moc"

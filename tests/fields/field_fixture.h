@@ -1,9 +1,10 @@
 // What every field test class shares: a fresh LineField for each test, alone in a window of its
 // own, and helpers to show it with the focus. A test class derives from FieldFixture, lives in a
-// file of its own and registers itself with SEALWRIGHT_FIELDS_TEST_CLASS.
+// file of its own and registers itself with SEALWRIGHT_TEST_CLASS.
 #pragma once
 
 #include "fields/line_field.h"
+#include "tests/qt/test_classes.h"
 
 #include <QObject>
 #include <QString>
@@ -40,14 +41,3 @@ inline QString text_of(const char16_t* text) {
 // About a million UTF-16 code units of what a hostile paste holds: several scripts, emoji with
 // skin tones and joiners, flags, accents on their own, a line break and a byte order mark.
 QString mixed_long_text();
-
-// The test classes, by class name, for the executable's main to choose from.
-using MakeTestClass = std::unique_ptr<QObject> (*)();
-bool register_test_class(const char* name, MakeTestClass make);
-
-// Registers Class, which derives from FieldFixture, under its own name.
-#define SEALWRIGHT_FIELDS_TEST_CLASS(Class)                                                        \
-    namespace {                                                                                    \
-    [[maybe_unused]] const bool registered_##Class = register_test_class(                          \
-        #Class, []() -> std::unique_ptr<QObject> { return std::make_unique<Class>(); });           \
-    }

@@ -75,6 +75,6 @@ void InputMethodTest::is_told_a_bounded_stretch() {
     QCOMPARE(query.value(Qt::ImMaximumTextLength).toLongLong(), 123'456LL);
 }
 
-SEALWRIGHT_FIELDS_TEST_CLASS(InputMethodTest)
+SEALWRIGHT_TEST_CLASS(InputMethodTest)
 
 #include "input_method_test.moc"

@@ -176,6 +176,6 @@ void KeysTest::field_keys_go_before_shortcuts() {
     QCOMPARE(override.isAccepted(), claimed);
 }
 
-SEALWRIGHT_FIELDS_TEST_CLASS(KeysTest)
+SEALWRIGHT_TEST_CLASS(KeysTest)
 
 #include "keys_test.moc"

@@ -151,6 +151,6 @@ void LimitTest::program_text_beyond_the_limit_is_not_taken() {
     QVERIFY(too_long.isEmpty());
 }
 
-SEALWRIGHT_FIELDS_TEST_CLASS(LimitTest)
+SEALWRIGHT_TEST_CLASS(LimitTest)
 
 #include "limit_test.moc"

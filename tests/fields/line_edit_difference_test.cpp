@@ -307,6 +307,6 @@ void LineEditDifferenceTest::key_runs_edit_alike() {
     }
 }
 
-SEALWRIGHT_FIELDS_TEST_CLASS(LineEditDifferenceTest)
+SEALWRIGHT_TEST_CLASS(LineEditDifferenceTest)
 
 #include "line_edit_difference_test.moc"

@@ -89,6 +89,6 @@ void LongTextTest::only_a_stretch_around_the_cursor_is_laid_out() {
     QVERIFY(field->text() == text);
 }
 
-SEALWRIGHT_FIELDS_TEST_CLASS(LongTextTest)
+SEALWRIGHT_TEST_CLASS(LongTextTest)
 
 #include "long_text_test.moc"

@@ -96,6 +96,6 @@ void MouseTest::double_click_selects_a_word() {
     QCOMPARE(field->selectedText(), selected);
 }
 
-SEALWRIGHT_FIELDS_TEST_CLASS(MouseTest)
+SEALWRIGHT_TEST_CLASS(MouseTest)
 
 #include "mouse_test.moc"

@@ -65,6 +65,6 @@ void ReadOnlyTest::disabled_takes_no_focus() {
     QVERIFY(accessible->state().disabled);
 }
 
-SEALWRIGHT_FIELDS_TEST_CLASS(ReadOnlyTest)
+SEALWRIGHT_TEST_CLASS(ReadOnlyTest)
 
 #include "read_only_test.moc"

@@ -56,6 +56,6 @@ void TypedCharactersTest::key_types_its_text() {
     QCOMPARE(field->cursorPosition(), taken ? 1 + typed.size() : 1);
 }
 
-SEALWRIGHT_FIELDS_TEST_CLASS(TypedCharactersTest)
+SEALWRIGHT_TEST_CLASS(TypedCharactersTest)
 
 #include "typed_characters_test.moc"

@@ -86,6 +86,6 @@ void UndoRedoTest::undo_and_redo() {
     QCOMPARE(field->text(), steps == Steps::set_by_program ? QStringLiteral("set") : done);
 }
 
-SEALWRIGHT_FIELDS_TEST_CLASS(UndoRedoTest)
+SEALWRIGHT_TEST_CLASS(UndoRedoTest)
 
 #include "undo_redo_test.moc"

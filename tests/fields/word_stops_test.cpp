@@ -152,6 +152,6 @@ void WordStopsTest::a_word_of_a_million_letters() {
     QVERIFY(field->text().isEmpty());
 }
 
-SEALWRIGHT_FIELDS_TEST_CLASS(WordStopsTest)
+SEALWRIGHT_TEST_CLASS(WordStopsTest)
 
 #include "word_stops_test.moc"

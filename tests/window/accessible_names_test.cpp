@@ -96,6 +96,6 @@ void AccessibleNamesTest::fields_are_named() {
     QCOMPARE(bool(accessible->state().readOnly), read_only);
 }
 
-SEALWRIGHT_WINDOW_TEST_CLASS(AccessibleNamesTest)
+SEALWRIGHT_TEST_CLASS(AccessibleNamesTest)
 
 #include "accessible_names_test.moc"

@@ -14,7 +14,7 @@ private slots:
     void a_failing_action_is_answered_and_changes_nothing();
 };
 
-SEALWRIGHT_WINDOW_TEST_CLASS(ActionFailureTest)
+SEALWRIGHT_TEST_CLASS(ActionFailureTest)
 
 Q_DECLARE_METATYPE(FakeDialogs::Fault)
 

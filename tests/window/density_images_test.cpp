@@ -203,6 +203,6 @@ void DensityImagesTest::window_icon_offers_every_size() {
     }
 }
 
-SEALWRIGHT_WINDOW_TEST_CLASS(DensityImagesTest)
+SEALWRIGHT_TEST_CLASS(DensityImagesTest)
 
 #include "density_images_test.moc"

@@ -144,6 +144,6 @@ void FieldLimitTest::token_at_the_limit() {
     QVERIFY(encrypt.input->text() == text);
 }
 
-SEALWRIGHT_WINDOW_TEST_CLASS(FieldLimitTest)
+SEALWRIGHT_TEST_CLASS(FieldLimitTest)
 
 #include "field_limit_test.moc"

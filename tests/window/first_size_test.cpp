@@ -63,6 +63,6 @@ void FirstSizeTest::small_window_scrolls_the_page() {
     }
 }
 
-SEALWRIGHT_WINDOW_TEST_CLASS(FirstSizeTest)
+SEALWRIGHT_TEST_CLASS(FirstSizeTest)
 
 #include "first_size_test.moc"

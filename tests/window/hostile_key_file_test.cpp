@@ -22,7 +22,7 @@ private slots:
     void hostile_key_files();
 };
 
-SEALWRIGHT_WINDOW_TEST_CLASS(HostileKeyFileTest)
+SEALWRIGHT_TEST_CLASS(HostileKeyFileTest)
 
 namespace {
 

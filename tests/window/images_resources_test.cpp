@@ -310,6 +310,6 @@ void ImagesResourcesTest::encoded_icon_answers_as_an_icon_of_pixmaps() {
              expected.convertToFormat(QImage::Format_ARGB32));
 }
 
-SEALWRIGHT_WINDOW_TEST_CLASS(ImagesResourcesTest)
+SEALWRIGHT_TEST_CLASS(ImagesResourcesTest)
 
 #include "images_resources_test.moc"

@@ -29,7 +29,7 @@ private slots:
     void owner_and_group_are_kept();
 };
 
-SEALWRIGHT_WINDOW_TEST_CLASS(KeyFileFaultsTest)
+SEALWRIGHT_TEST_CLASS(KeyFileFaultsTest)
 
 namespace {
 

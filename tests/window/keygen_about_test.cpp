@@ -149,6 +149,6 @@ void KeygenAboutTest::about_dialog() {
                             "https://tarnvale.org/sealwright"));
 }
 
-SEALWRIGHT_WINDOW_TEST_CLASS(KeygenAboutTest)
+SEALWRIGHT_TEST_CLASS(KeygenAboutTest)
 
 #include "keygen_about_test.moc"

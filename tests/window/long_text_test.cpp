@@ -83,6 +83,6 @@ void LongTextTest::copy_gives_the_whole_result() {
     }
 }
 
-SEALWRIGHT_WINDOW_TEST_CLASS(LongTextTest)
+SEALWRIGHT_TEST_CLASS(LongTextTest)
 
 #include "long_text_test.moc"

@@ -491,6 +491,6 @@ void PageActionsTest::long_text_round_trip() {
     QCOMPARE(decrypt.output->text(), text);
 }
 
-SEALWRIGHT_WINDOW_TEST_CLASS(PageActionsTest)
+SEALWRIGHT_TEST_CLASS(PageActionsTest)
 
 #include "page_actions_test.moc"

@@ -607,6 +607,6 @@ void ProcessTest::started_program_keeps_its_memory_to_itself() {
     QCOMPARE(memory_owner, 0u);
 }
 
-SEALWRIGHT_WINDOW_TEST_CLASS(ProcessTest)
+SEALWRIGHT_TEST_CLASS(ProcessTest)
 
 #include "process_test.moc"

@@ -422,6 +422,6 @@ void RealDialogsTest::real_dialogs_show_markup_as_text() {
     QVERIFY(labels[0].plain);
 }
 
-SEALWRIGHT_WINDOW_TEST_CLASS(RealDialogsTest)
+SEALWRIGHT_TEST_CLASS(RealDialogsTest)
 
 #include "real_dialogs_test.moc"

@@ -143,6 +143,6 @@ void SecretCopiesTest::primary_selection() {
              offered ? result->selectedText() : QStringLiteral("before"));
 }
 
-SEALWRIGHT_WINDOW_TEST_CLASS(SecretCopiesTest)
+SEALWRIGHT_TEST_CLASS(SecretCopiesTest)
 
 #include "secret_copies_test.moc"

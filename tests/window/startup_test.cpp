@@ -361,6 +361,6 @@ void StartupTest::exit_routes() {
     QVERIFY(dialogs_->shown.empty());
 }
 
-SEALWRIGHT_WINDOW_TEST_CLASS(StartupTest)
+SEALWRIGHT_TEST_CLASS(StartupTest)
 
 #include "startup_test.moc"

@@ -246,6 +246,6 @@ void TranslationFilesTest::markup_in_a_translation_shows_as_text() {
     QCOMPARE(text_labels, 5); // two instructions, two "Result:" and the name and version
 }
 
-SEALWRIGHT_WINDOW_TEST_CLASS(TranslationFilesTest)
+SEALWRIGHT_TEST_CLASS(TranslationFilesTest)
 
 #include "translation_files_test.moc"

@@ -303,6 +303,6 @@ void TranslationsTest::english_unchanged() {
     QCOMPARE(window->layoutDirection(), Qt::LeftToRight);
 }
 
-SEALWRIGHT_WINDOW_TEST_CLASS(TranslationsTest)
+SEALWRIGHT_TEST_CLASS(TranslationsTest)
 
 #include "translations_test.moc"

@@ -1,10 +1,11 @@
 // What every window test class shares: a fresh window with fake dialogs in a fresh temporary
 // working directory for each test, helpers to reach the window's items, and test files and
 // images. A test class derives from WindowFixture, lives in a file of its own and registers
-// itself with SEALWRIGHT_WINDOW_TEST_CLASS.
+// itself with SEALWRIGHT_TEST_CLASS.
 #pragma once
 
 #include "fields/line_field.h"
+#include "tests/qt/test_classes.h"
 #include "tests/window/fake_dialogs.h"
 #include "window/field_limit.h"
 #include "window/main_window.h"
@@ -80,14 +81,3 @@ QByteArray read_file(const QString& path);
 // The key file's text for a personal word, as key generation writes it.
 QByteArray key_text_of(const QByteArray& word_utf8);
 void write_file(const QString& path, const QByteArray& bytes);
-
-// The test classes, by class name, for the executable's main to choose from.
-using MakeTestClass = std::unique_ptr<QObject> (*)();
-bool register_test_class(const char* name, MakeTestClass make);
-
-// Registers Class, which derives from WindowFixture, under its own name.
-#define SEALWRIGHT_WINDOW_TEST_CLASS(Class)                                                        \
-    namespace {                                                                                    \
-    [[maybe_unused]] const bool registered_##Class = register_test_class(                          \
-        #Class, []() -> std::unique_ptr<QObject> { return std::make_unique<Class>(); });           \
-    }

@@ -330,6 +330,6 @@ void WordPromptTest::word_is_taken_whole_and_the_field_left_empty() {
     QCOMPARE(prompt.field->cursorPosition(), 0);
 }
 
-SEALWRIGHT_WINDOW_TEST_CLASS(WordPromptTest)
+SEALWRIGHT_TEST_CLASS(WordPromptTest)
 
 #include "word_prompt_test.moc"

@@ -100,6 +100,6 @@ void WordStrengthTest::hint_never_shows_the_word() {
     QVERIFY(sealwright::strength_hint(QString()).isEmpty());
 }
 
-SEALWRIGHT_WINDOW_TEST_CLASS(WordStrengthTest)
+SEALWRIGHT_TEST_CLASS(WordStrengthTest)
 
 #include "word_strength_test.moc"

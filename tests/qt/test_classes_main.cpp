@@ -1,7 +1,7 @@
-// The field tests' executable. Its first argument names the test class to run, and the rest go
-// to Qt Test (test functions, -v2, -o and the like); ctest runs each class as a test of its own.
-// Without a class, every class runs, one after another.
-#include "tests/fields/field_fixture.h"
+// The main of a Qt Test executable of several classes. Its first argument names the test class
+// to run, and the rest go to Qt Test (test functions, -v2, -o and the like); ctest runs each class
+// as a test of its own. Without a class, every class runs, one after another.
+#include "tests/qt/test_classes.h"
 
 #include <QApplication>
 #include <QTest>
