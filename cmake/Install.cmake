@@ -99,6 +99,18 @@ set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_RELEASE ${debian_release})
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+# libcrypto is loaded when the first key or token needs it, not linked, so the shared-library
+# scan can't see it: the package that holds it on the build machine (libssl3 on Debian 12,
+# libssl3t64 on Debian 13) is named here.
+get_filename_component(libcrypto_file "${OPENSSL_CRYPTO_LIBRARY}" REALPATH)
+execute_process(COMMAND dpkg-query --search "${libcrypto_file}"
+                OUTPUT_VARIABLE libcrypto_owner RESULT_VARIABLE libcrypto_owner_status
+                ERROR_QUIET OUTPUT_STRIP_TRAILING_WHITESPACE)
+if(libcrypto_owner_status EQUAL 0 AND libcrypto_owner MATCHES "^([a-z0-9.+-]+)(:[a-z0-9-]+)?: ")
+  set(CPACK_DEBIAN_PACKAGE_DEPENDS "${CMAKE_MATCH_1} (>= 3.0.0)")
+else()
+  message(WARNING "no Debian package holds ${libcrypto_file}: the package won't depend on it")
+endif()
 # Qt's Wayland plugin: without it, a Wayland desktop runs the program through XWayland. Qt's
 # own translations: without them, the standard buttons (OK, Cancel) stay English in a window
 # that is otherwise in the user's language.

@@ -4,14 +4,12 @@
 
 #include "core/base64url_detail.h"
 #include "core/fernet_detail.h"
+#include "core/libcrypto.h"
 #include "core/openssl_handles.h"
 
 #include <algorithm>
 #include <chrono>
 #include <climits>
-#include <openssl/crypto.h>
-#include <openssl/hmac.h>
-#include <openssl/rand.h>
 
 namespace sealwright {
 namespace {
@@ -25,10 +23,12 @@ constexpr std::size_t ciphertext_offset = iv_offset + block_size;
 constexpr std::size_t tag_size = 32;
 
 // HMAC-SHA256 of data under the signing key.
-[[nodiscard]] bool sign(const FernetKey& key, ByteView data, std::uint8_t (&tag)[tag_size]) {
+[[nodiscard]] bool sign(const libcrypto::Functions& crypto, const FernetKey& key, ByteView data,
+                        std::uint8_t (&tag)[tag_size]) {
     unsigned int tag_length = 0;
-    return HMAC(EVP_sha256(), key.signing_key().data(), static_cast<int>(key.signing_key().size()),
-                data.data(), data.size(), tag, &tag_length) != nullptr &&
+    return crypto.HMAC(crypto.EVP_sha256(), key.signing_key().data(),
+                       static_cast<int>(key.signing_key().size()), data.data(), data.size(), tag,
+                       &tag_length) != nullptr &&
            tag_length == tag_size;
 }
 
@@ -36,12 +36,14 @@ constexpr std::size_t tag_size = 32;
 // whole blocks; each piece of input is written to out in turn.
 class CbcCipher {
 public:
+    explicit CbcCipher(const libcrypto::Functions& crypto) noexcept : crypto_(crypto) {}
+
     [[nodiscard]] bool start(const FernetKey& key, const std::uint8_t* iv, bool encrypt) {
-        ctx_.reset(EVP_CIPHER_CTX_new());
+        ctx_.reset(crypto_.EVP_CIPHER_CTX_new());
         return ctx_ != nullptr &&
-               EVP_CipherInit_ex(ctx_.get(), EVP_aes_128_cbc(), nullptr,
-                                 key.encryption_key().data(), iv, encrypt ? 1 : 0) == 1 &&
-               EVP_CIPHER_CTX_set_padding(ctx_.get(), 0) == 1;
+               crypto_.EVP_CipherInit_ex(ctx_.get(), crypto_.EVP_aes_128_cbc(), nullptr,
+                                         key.encryption_key().data(), iv, encrypt ? 1 : 0) == 1 &&
+               crypto_.EVP_CIPHER_CTX_set_padding(ctx_.get(), 0) == 1;
     }
 
     // Precondition: size is a multiple of the block size.
@@ -51,7 +53,8 @@ public:
             const std::size_t piece =
                 std::min<std::size_t>(size, INT_MAX / 2 / block_size * block_size);
             int written = 0;
-            if (EVP_CipherUpdate(ctx_.get(), out, &written, in, static_cast<int>(piece)) != 1 ||
+            if (crypto_.EVP_CipherUpdate(ctx_.get(), out, &written, in, static_cast<int>(piece)) !=
+                    1 ||
                 static_cast<std::size_t>(written) != piece) {
                 return false;
             }
@@ -64,10 +67,11 @@ public:
 
     [[nodiscard]] bool finish(std::uint8_t* out) {
         int written = 0;
-        return EVP_CipherFinal_ex(ctx_.get(), out, &written) == 1 && written == 0;
+        return crypto_.EVP_CipherFinal_ex(ctx_.get(), out, &written) == 1 && written == 0;
     }
 
 private:
+    const libcrypto::Functions& crypto_;
     ossl::CipherCtx ctx_;
 };
 
@@ -102,6 +106,10 @@ Result<std::string, EncryptFailed> detail::fernet_encrypt_at(const FernetKey& ke
                                                              ByteView plaintext,
                                                              std::uint64_t timestamp,
                                                              const Iv& iv) {
+    const libcrypto::Functions* crypto = libcrypto::functions();
+    if (crypto == nullptr) {
+        return EncryptFailed{};
+    }
     // PKCS #7 always adds 1 to 16 bytes, so the last block is never empty.
     const std::size_t whole_blocks = plaintext.size() / block_size * block_size;
     const std::size_t padding = block_size - plaintext.size() % block_size;
@@ -117,7 +125,7 @@ Result<std::string, EncryptFailed> detail::fernet_encrypt_at(const FernetKey& ke
     std::fill(last_block + (block_size - padding), last_block + block_size,
               static_cast<std::uint8_t>(padding));
 
-    CbcCipher cipher;
+    CbcCipher cipher(*crypto);
     std::uint8_t* out = token.data() + ciphertext_offset;
     const bool encrypted = cipher.start(key, iv.data(), true) &&
                            cipher.update(plaintext.data(), whole_blocks, out) &&
@@ -129,7 +137,7 @@ Result<std::string, EncryptFailed> detail::fernet_encrypt_at(const FernetKey& ke
 
     std::uint8_t tag[tag_size];
     const std::size_t signed_size = token.size() - tag_size;
-    if (!sign(key, ByteView(token.data(), signed_size), tag)) {
+    if (!sign(*crypto, key, ByteView(token.data(), signed_size), tag)) {
         return EncryptFailed{};
     }
     std::copy(std::begin(tag), std::end(tag),
@@ -140,8 +148,9 @@ Result<std::string, EncryptFailed> detail::fernet_encrypt_at(const FernetKey& ke
 Result<std::string, EncryptFailed> fernet_encrypt(const FernetKey& key, ByteView plaintext) {
     const auto now = std::chrono::system_clock::now().time_since_epoch();
     const auto seconds = std::chrono::duration_cast<std::chrono::seconds>(now).count();
+    const libcrypto::Functions* crypto = libcrypto::functions();
     detail::Iv iv;
-    if (RAND_bytes(iv.data(), static_cast<int>(iv.size())) != 1) {
+    if (crypto == nullptr || crypto->RAND_bytes(iv.data(), static_cast<int>(iv.size())) != 1) {
         return EncryptFailed{}; // never a token with a weak IV
     }
     return detail::fernet_encrypt_at(key, plaintext,
@@ -149,7 +158,12 @@ Result<std::string, EncryptFailed> fernet_encrypt(const FernetKey& key, ByteView
 }
 
 Result<Bytes, TokenRejected> fernet_decrypt(const FernetKey& key, std::string_view token_text) {
-    // The checks run in a fixed order, and every failure is the same opaque rejection.
+    // The checks run in a fixed order, and every failure is the same opaque rejection, also a
+    // crypto library that can't be loaded.
+    const libcrypto::Functions* crypto = libcrypto::functions();
+    if (crypto == nullptr) {
+        return TokenRejected{};
+    }
     Bytes token;
     if (!detail::base64url_decode_to(token_text, token)) {
         return TokenRejected{};
@@ -167,8 +181,8 @@ Result<Bytes, TokenRejected> fernet_decrypt(const FernetKey& key, std::string_vi
     }
     const std::size_t signed_size = token.size() - tag_size;
     std::uint8_t tag[tag_size];
-    if (!sign(key, ByteView(token.data(), signed_size), tag) ||
-        CRYPTO_memcmp(tag, token.data() + signed_size, tag_size) != 0) {
+    if (!sign(*crypto, key, ByteView(token.data(), signed_size), tag) ||
+        crypto->CRYPTO_memcmp(tag, token.data() + signed_size, tag_size) != 0) {
         return TokenRejected{};
     }
     if (signed_size <= ciphertext_offset || (signed_size - ciphertext_offset) % block_size != 0) {
@@ -177,7 +191,7 @@ Result<Bytes, TokenRejected> fernet_decrypt(const FernetKey& key, std::string_vi
     const std::size_t ciphertext_size = signed_size - ciphertext_offset;
 
     Bytes plaintext(ciphertext_size);
-    CbcCipher cipher;
+    CbcCipher cipher(*crypto);
     std::uint8_t* out = plaintext.data();
     if (!cipher.start(key, token.data() + iv_offset, false) ||
         !cipher.update(token.data() + ciphertext_offset, ciphertext_size, out) ||

@@ -5,10 +5,10 @@
 #include "core/base64url_detail.h"
 #include "core/fernet.h"
 #include "core/file_descriptor.h"
+#include "core/libcrypto.h"
 
 #include <cerrno>
 #include <fcntl.h>
-#include <openssl/evp.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -18,12 +18,16 @@ namespace fs = std::filesystem;
 using detail::Fd;
 
 Result<SecretBytes, DeriveFailed> derive_key(std::string_view word_utf8) {
+    const libcrypto::Functions* crypto = libcrypto::functions();
+    if (crypto == nullptr) {
+        return DeriveFailed{};
+    }
     SecretBytes derived(FernetKey::size);
-    if (PKCS5_PBKDF2_HMAC(word_utf8.data(), static_cast<int>(word_utf8.size()),
-                          reinterpret_cast<const unsigned char*>(key_salt.data()),
-                          static_cast<int>(key_salt.size()), key_iterations, EVP_sha256(),
-                          static_cast<int>(derived.size()),
-                          reinterpret_cast<unsigned char*>(derived.data())) != 1) {
+    if (crypto->PKCS5_PBKDF2_HMAC(word_utf8.data(), static_cast<int>(word_utf8.size()),
+                                  reinterpret_cast<const unsigned char*>(key_salt.data()),
+                                  static_cast<int>(key_salt.size()), key_iterations,
+                                  crypto->EVP_sha256(), static_cast<int>(derived.size()),
+                                  reinterpret_cast<unsigned char*>(derived.data())) != 1) {
         return DeriveFailed{};
     }
     SecretBytes key_text;

@@ -37,6 +37,7 @@ private slots:
     void start_up_out_of_memory_data();
     void start_up_out_of_memory();
     void started_program_keeps_its_memory_to_itself();
+    void shown_window_has_not_loaded_the_crypto_library();
 };
 
 namespace {
@@ -605,6 +606,30 @@ void ProcessTest::started_program_keeps_its_memory_to_itself() {
     QCOMPARE(process_user, QString::number(user));
     QCOMPARE(core_limits, (QStringList{QStringLiteral("0"), QStringLiteral("0")}));
     QCOMPARE(memory_owner, 0u);
+}
+
+void ProcessTest::shown_window_has_not_loaded_the_crypto_library() {
+    // libcrypto is loaded by the first action that needs a key, not at start-up: a window that
+    // is up and drawn has none of it mapped.
+    copy_executable(work_path(QStringLiteral("bin/sealwright")));
+    copy_images(work_path(QStringLiteral("bin/res")));
+    QVERIFY(QDir().mkpath(QStringLiteral("work")));
+    QProcessEnvironment env = quiet_environment(work_path("scratch"));
+    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("minimal"));
+    env.insert(QStringLiteral("QT_DEBUG_BACKINGSTORE"), QStringLiteral("1"));
+    QByteArray maps;
+    const auto inspect = [&maps](qint64 pid) {
+        maps = read_file(QStringLiteral("/proc/%1/maps").arg(pid));
+    };
+    const Shown shown = run_until_shown(
+        work_path(QStringLiteral("bin/sealwright")), work_path(QStringLiteral("work")), env,
+        work_path(QStringLiteral("work/output0000.png")), 30000, {}, inspect);
+    QVERIFY2(shown.shown && shown.running_then, qPrintable(shown.stderr_lines.join(u'\n')));
+    if (maps.isEmpty() && ::geteuid() != 0) {
+        QSKIP("the program is not dumpable, so only root may read its memory map");
+    }
+    QVERIFY(maps.contains("libQt6Widgets"));
+    QVERIFY2(!maps.contains("libcrypto"), maps.constData());
 }
 
 SEALWRIGHT_TEST_CLASS(ProcessTest)

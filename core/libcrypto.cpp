@@ -1,0 +1,34 @@
+#include "core/libcrypto.h"
+
+#include <dlfcn.h>
+
+namespace sealwright::libcrypto {
+
+std::optional<Functions> load(const char* name) noexcept {
+    // RTLD_LOCAL: its symbols serve these lookups only, and never stand in for another library's.
+    void* library = ::dlopen(name, RTLD_NOW | RTLD_LOCAL);
+    if (library == nullptr) {
+        return std::nullopt;
+    }
+    Functions loaded{};
+    bool complete = true;
+    const auto look_up = [library, &complete](auto& function, const char* function_name) {
+        void* symbol = ::dlvsym(library, function_name, symbol_version);
+        complete = complete && symbol != nullptr;
+        function = reinterpret_cast<std::remove_reference_t<decltype(function)>>(symbol);
+    };
+#define SEALWRIGHT_LIBCRYPTO_LOOK_UP(name) look_up(loaded.name, #name);
+    SEALWRIGHT_LIBCRYPTO_FUNCTIONS(SEALWRIGHT_LIBCRYPTO_LOOK_UP)
+#undef SEALWRIGHT_LIBCRYPTO_LOOK_UP
+    if (!complete) {
+        return std::nullopt;
+    }
+    return loaded;
+}
+
+const Functions* functions() noexcept {
+    static const std::optional<Functions> loaded = load(library_name);
+    return loaded ? &*loaded : nullptr;
+}
+
+} // namespace sealwright::libcrypto
