@@ -38,6 +38,12 @@ private slots:
     void start_up_out_of_memory();
     void started_program_keeps_its_memory_to_itself();
     void shown_window_has_not_loaded_the_crypto_library();
+
+private:
+    // A copy of the program at bin/sealwright with its images beside it, to be run in work/
+    // with env: on Qt's minimal platform, with backing-store debugging on, so that every frame
+    // it paints is saved as work/outputNNNN.png.
+    void set_up_drawn_copy(QProcessEnvironment& env);
 };
 
 namespace {
@@ -147,6 +153,15 @@ QProcessEnvironment quiet_environment(const QString& scratch) {
 }
 
 } // namespace
+
+void ProcessTest::set_up_drawn_copy(QProcessEnvironment& env) {
+    copy_executable(work_path(QStringLiteral("bin/sealwright")));
+    copy_images(work_path(QStringLiteral("bin/res")));
+    QVERIFY(QDir().mkpath(QStringLiteral("work")));
+    env = quiet_environment(work_path("scratch"));
+    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("minimal"));
+    env.insert(QStringLiteral("QT_DEBUG_BACKINGSTORE"), QStringLiteral("1"));
+}
 
 void ProcessTest::start_up_fails_without_its_images_data() {
     QTest::addColumn<QStringList>("present");
@@ -540,12 +555,8 @@ void ProcessTest::started_program_keeps_its_memory_to_itself() {
     // hard), and mark itself not dumpable, which gives its /proc files, its memory among them,
     // to root. It runs as an ordinary user, so that the owner tells something; where the tests
     // run as root, it becomes nobody.
-    copy_executable(work_path(QStringLiteral("bin/sealwright")));
-    copy_images(work_path(QStringLiteral("bin/res")));
-    QVERIFY(QDir().mkpath(QStringLiteral("work")));
-    QProcessEnvironment env = quiet_environment(work_path("scratch"));
-    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("minimal"));
-    env.insert(QStringLiteral("QT_DEBUG_BACKINGSTORE"), QStringLiteral("1"));
+    QProcessEnvironment env;
+    set_up_drawn_copy(env);
     rlimit inherited{};
     QCOMPARE(::getrlimit(RLIMIT_CORE, &inherited), 0);
     if (::geteuid() != 0 && inherited.rlim_max == 0) {
@@ -611,12 +622,8 @@ void ProcessTest::started_program_keeps_its_memory_to_itself() {
 void ProcessTest::shown_window_has_not_loaded_the_crypto_library() {
     // libcrypto is loaded by the first action that needs a key, not at start-up: a window that
     // is up and drawn has none of it mapped.
-    copy_executable(work_path(QStringLiteral("bin/sealwright")));
-    copy_images(work_path(QStringLiteral("bin/res")));
-    QVERIFY(QDir().mkpath(QStringLiteral("work")));
-    QProcessEnvironment env = quiet_environment(work_path("scratch"));
-    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("minimal"));
-    env.insert(QStringLiteral("QT_DEBUG_BACKINGSTORE"), QStringLiteral("1"));
+    QProcessEnvironment env;
+    set_up_drawn_copy(env);
     QByteArray maps;
     const auto inspect = [&maps](qint64 pid) {
         maps = read_file(QStringLiteral("/proc/%1/maps").arg(pid));
