@@ -4,6 +4,7 @@
 #pragma once
 
 #include "fields/line_field.h"
+#include "tests/qt/long_texts.h"
 #include "tests/qt/test_classes.h"
 
 #include <QObject>
@@ -37,7 +38,3 @@ protected:
 inline QString text_of(const char16_t* text) {
     return QString::fromUtf16(text);
 }
-
-// About a million UTF-16 code units of what a hostile paste holds: several scripts, emoji with
-// skin tones and joiners, flags, accents on their own, a line break and a byte order mark.
-QString mixed_long_text();
