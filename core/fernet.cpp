@@ -52,10 +52,10 @@ public:
             // EVP takes int lengths: feed very long inputs in pieces.
             const std::size_t piece =
                 std::min<std::size_t>(size, INT_MAX / 2 / block_size * block_size);
+            const int piece_size = static_cast<int>(piece);
             int written = 0;
-            if (crypto_.EVP_CipherUpdate(ctx_.get(), out, &written, in, static_cast<int>(piece)) !=
-                    1 ||
-                static_cast<std::size_t>(written) != piece) {
+            if (crypto_.EVP_CipherUpdate(ctx_.get(), out, &written, in, piece_size) != 1 ||
+                written != piece_size) {
                 return false;
             }
             in += piece;
