@@ -1,6 +1,7 @@
 #include "core/libcrypto.h"
 
 #include <dlfcn.h>
+#include <type_traits>
 
 namespace sealwright::libcrypto {
 
@@ -21,9 +22,11 @@ std::optional<Functions> load(const char* name) noexcept {
     SEALWRIGHT_LIBCRYPTO_FUNCTIONS(SEALWRIGHT_LIBCRYPTO_LOOK_UP)
 #undef SEALWRIGHT_LIBCRYPTO_LOOK_UP
     if (!complete) {
+        // Not the library looked for: it is given back, and nothing of it is used.
+        static_cast<void>(::dlclose(library));
         return std::nullopt;
     }
-    return loaded;
+    return loaded; // kept loaded for the rest of the process
 }
 
 const Functions* functions() noexcept {

@@ -44,7 +44,7 @@ inline constexpr const char* symbol_version = "OPENSSL_3.0.0";
 
 // Loads the library called name through the dynamic loader's usual search, as the program's own
 // libraries are found, and looks every function up. nullopt when the library or any function is
-// missing. A loaded library stays loaded.
+// missing.
 [[nodiscard]] std::optional<Functions> load(const char* name) noexcept;
 
 // The functions of library_name, loaded by the first call, from any thread, and kept for the rest
