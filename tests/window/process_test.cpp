@@ -636,7 +636,13 @@ void ProcessTest::shown_window_has_not_loaded_the_crypto_library() {
         QSKIP("the program is not dumpable, so only root may read its memory map");
     }
     QVERIFY(maps.contains("libQt6Widgets"));
-    QVERIFY2(!maps.contains("libcrypto"), maps.constData());
+    QByteArrayList crypto_lines;
+    for (const QByteArray& line : maps.split('\n')) {
+        if (line.contains("libcrypto")) {
+            crypto_lines << line;
+        }
+    }
+    QVERIFY2(crypto_lines.isEmpty(), crypto_lines.join('\n').constData());
 }
 
 SEALWRIGHT_TEST_CLASS(ProcessTest)
