@@ -12,9 +12,9 @@ TEST(LibcryptoTest, LoadsEveryFunction) {
 #define SEALWRIGHT_EXPECT_FOUND(name) EXPECT_NE(loaded->name, nullptr) << #name;
     SEALWRIGHT_LIBCRYPTO_FUNCTIONS(SEALWRIGHT_EXPECT_FOUND)
 #undef SEALWRIGHT_EXPECT_FOUND
-    // What is found is the library's own function, not a stand-in.
-    EXPECT_EQ(loaded->EVP_sha256(), functions()->EVP_sha256());
-    EXPECT_EQ(functions(), functions());
+    // What is found is the very library this test links: its digest is the same object.
+    EXPECT_EQ(loaded->EVP_sha256(), ::EVP_sha256());
+    EXPECT_EQ(functions()->EVP_sha256(), ::EVP_sha256());
 }
 
 TEST(LibcryptoTest, RefusesWhatIsNotTheLibrary) {
