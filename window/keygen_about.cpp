@@ -71,11 +71,22 @@ QString not_saved_message(KeyFileWriteFailure failure) {
                                "is mounted there from another place!\nYour old key file is "
                                "unchanged.\nGenerate the key in the folder the file comes "
                                "from, then try that again.");
-    case KeyFileWriteFailure::owner_not_kept:
-        return KeygenAbout::tr("Can't replace the key file crypter.key: it belongs to "
-                               "another user or group, and the new one can't be given to "
-                               "them!\nYour old key file is unchanged.\nGenerate the key "
-                               "as the user who owns the file, then try that again.");
+    case KeyFileWriteFailure::link_of_another_user:
+        return KeygenAbout::tr("Can't save the key file: crypter.key in this folder is a link "
+                               "that another user made!\nThe key is not written where it "
+                               "leads, and that file is unchanged.\nRemove the link, or start "
+                               "the program in a folder of your own, then try that again.");
+    case KeyFileWriteFailure::file_of_another_user:
+        return KeygenAbout::tr("Can't replace the key file crypter.key: it belongs to another "
+                               "user!\nThe key is not written into another user's file, and "
+                               "that file is unchanged.\nMove it out of the way, or start the "
+                               "program in a folder of your own, then try that again.");
+    case KeyFileWriteFailure::shared_hard_link:
+        return KeygenAbout::tr("Can't replace the key file crypter.key: it has other names "
+                               "(hard links), and this folder belongs to another user!\nThe "
+                               "key is not written into a file that someone else may have "
+                               "linked here, and your old key file is unchanged.\nStart the "
+                               "program in a folder of your own, then try that again.");
     case KeyFileWriteFailure::not_written:
         break;
     }
