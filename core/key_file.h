@@ -31,19 +31,19 @@ enum class KeyFileReadFailure {
 // Why the key file could not be written. The old key file, if any, holds its old key in every
 // case, and nothing is left beside it.
 enum class KeyFileWriteFailure {
-    folder_not_writable, // no file can be made in the key file's folder (no permission, a
-                         // read-only file system, a folder that isn't there), and there is no
-                         // key file of this user's to write in its place
-    file_not_writable,   // the key file is there, but this process may not write it
-    not_a_file,          // a folder, device, FIFO or socket stands where the key file goes
-    not_replaceable,     // the key file can't be replaced where it stands: a mount point
+    folder_not_writable,  // no file can be made in the key file's folder (no permission, a
+                          // read-only file system, a folder that isn't there), and there is no
+                          // key file of this user's to write in its place
+    file_not_writable,    // the key file is there, but this process may not write it
+    not_a_file,           // a folder, device, FIFO or socket stands where the key file goes
+    not_replaceable,      // the key file can't be replaced where it stands: a mount point
     link_of_another_user, // the key file's name is a symbolic link that another user made
     file_of_another_user, // the key file belongs to another user and can only be written in
                           // place (its folder isn't writable, or it has other names)
     shared_hard_link,     // the key file has other names (hard links) and lies in a folder of
                           // another user, who may have linked it there
-    not_written,         // writing or syncing the new key failed: a full disk, a file-size
-                         // limit, an input/output error
+    not_written,          // writing or syncing the new key failed: a full disk, a file-size
+                          // limit, an input/output error
 };
 
 // Derives the 44-character key text from the word's UTF-8 bytes with PBKDF2-HMAC-SHA256.

@@ -43,8 +43,8 @@ std::size_t write_at(int fd, std::string_view bytes, off_t offset) {
     into.resize(size);
     std::size_t filled = 0;
     while (filled < size) {
-        const ssize_t got = ::pread(fd, into.data() + filled, size - filled,
-                                    static_cast<off_t>(filled));
+        const ssize_t got =
+            ::pread(fd, into.data() + filled, size - filled, static_cast<off_t>(filled));
         if (got < 0) {
             if (errno == EINTR) {
                 continue;
@@ -63,11 +63,11 @@ std::size_t write_at(int fd, std::string_view bytes, off_t offset) {
 } // namespace
 
 std::optional<Failure> write_key_in_place(int folder, const std::string& name,
-                                          const struct stat& existing,
-                                          std::string_view key_text) {
+                                          const struct stat& existing, std::string_view key_text) {
     // O_NOFOLLOW: the name was checked as a regular file, and a link put there since is not
     // followed. O_NONBLOCK: a FIFO put there since does not hang the call.
-    Fd file(::openat(folder, name.c_str(), O_RDWR | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
+    Fd file(
+        ::openat(folder, name.c_str(), O_RDWR | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
     if (!file.valid()) {
         switch (errno) {
         case EROFS:

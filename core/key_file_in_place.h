@@ -16,8 +16,9 @@ namespace sealwright::detail {
 // off and the file is synced. When a step fails, the bytes overwritten so far are put back, so
 // the file keeps its old content whole (its permissions stay owner-only). Gives nullopt when the
 // key is in place.
-[[nodiscard]] std::optional<KeyFileWriteFailure>
-write_key_in_place(int folder, const std::string& name, const struct stat& existing,
-                   std::string_view key_text);
+[[nodiscard]] std::optional<KeyFileWriteFailure> write_key_in_place(int folder,
+                                                                    const std::string& name,
+                                                                    const struct stat& existing,
+                                                                    std::string_view key_text);
 
 } // namespace sealwright::detail

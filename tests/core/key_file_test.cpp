@@ -684,16 +684,17 @@ TEST_F(KeyFileTest, WritesInPlaceWhereNoNewFileCanBeMade) {
         }
         if (c.foreign_group) {
             write_file(key_path, old_key);
-            fs::permissions(key_path, fs::perms::owner_read | fs::perms::owner_write |
-                                          fs::perms::group_read);
+            fs::permissions(key_path,
+                            fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
             ASSERT_EQ(::chown(key_path.c_str(), user, 0), 0); // root's group
         }
         const auto run = test_support::run_as_ordinary_user([&]() -> int {
             std::error_code error;
             if (!c.foreign_group) {
                 std::ofstream(key_path, std::ios::binary) << old_key;
-                fs::permissions(key_path, fs::perms::owner_read | fs::perms::owner_write |
-                                              fs::perms::group_read | fs::perms::others_read,
+                fs::permissions(key_path,
+                                fs::perms::owner_read | fs::perms::owner_write |
+                                    fs::perms::group_read | fs::perms::others_read,
                                 error);
             }
             if (c.second_name && !error) {
