@@ -1,7 +1,9 @@
 #include "window/keygen_about.h"
 
+#include "core/crypto_library.h"
 #include "core/key_file.h"
 #include "window/app_info.h"
+#include "window/crypto_library_message.h"
 #include "window/dialogs.h"
 #include "window/secret_word.h"
 #include "window/wait_cursor.h"
@@ -111,9 +113,14 @@ void keygen(Dialogs& dialogs) {
             KeygenAbout::tr("I can't make a key out of nothing..\nPlease try that again."));
         return;
     }
+    if (!crypto_library_available()) {
+        show_crypto_library_missing(dialogs);
+        return;
+    }
     SecretBytes word_utf8 = take_utf8(*word);
     const KeygenOutcome outcome = make_key_file(std::move(word_utf8));
     if (!outcome.derived) {
+        // The library is loaded, so the derivation ran out of memory.
         dialogs.error(KeygenAbout::tr("Keygen Error"),
                       KeygenAbout::tr("Unable to make a key out of the word.\nYour key file is "
                                       "unchanged. Please try that again."));
