@@ -1,4 +1,4 @@
-// Writing the key into this user's existing key file in place: the design's create-or-truncate,
+// Writing the key into this user's existing key file in place: a plain create-or-truncate write,
 // made safe against a write that stops midway.
 
 #include "core/key_file_in_place.h"

@@ -310,7 +310,7 @@ Result<void, KeyFileWriteFailure> write_key_file(std::string_view key_text, cons
     }
 
     const bool own = exists && existing.st_uid == ::geteuid();
-    // The design's write goes into the file itself, so that every name of it gets the new key.
+    // A file with other names is written into, so that every name of it gets the new key.
     // Only this user's file is written into, and only in a folder of this user's: in another
     // user's folder, a second name may be theirs, linked there to have the key written into it.
     bool in_place = false;
@@ -341,7 +341,7 @@ Result<void, KeyFileWriteFailure> write_key_file(std::string_view key_text, cons
         }
         const Failure failure = attempt.failure.value_or(Failure::not_written);
         // Where no new file can be made beside the key file, or it can't have the file's group,
-        // this user's key file is written in place, as the design's create-or-truncate would.
+        // this user's key file is written in place, as a plain create-or-truncate write would.
         const bool no_new_file = failure == Failure::folder_not_writable || attempt.group_not_kept;
         if (!exists || !no_new_file) {
             return failure;

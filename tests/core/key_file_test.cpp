@@ -651,7 +651,7 @@ enum InPlaceCheck {
 };
 
 TEST_F(KeyFileTest, WritesInPlaceWhereNoNewFileCanBeMade) {
-    // As the design's create-or-truncate would: the user's own key file in a folder the user may
+    // As a plain create-or-truncate write would: the user's own key file in a folder the user may
     // not write, with a second name, or in a group the user isn't in (which a new file could not
     // be given). A write stopped midway by a file-size limit leaves the old key whole. Run as an
     // ordinary user, for whom the folder's permission counts.

@@ -408,7 +408,7 @@ void KeyFileFaultsTest::written_in_place_data() {
 
 void KeyFileFaultsTest::written_in_place() {
     // No new file can be made beside the key file, or it could not keep the file's name or
-    // group; the design's create-or-truncate can, and the key goes into the file itself.
+    // group; a plain create-or-truncate write can, and the key goes into the file itself.
     QFETCH(bool, folder_read_only);
     QFETCH(bool, second_name);
     QFETCH(bool, foreign_group);
