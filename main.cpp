@@ -25,7 +25,14 @@ int main(int argc, char** argv) {
     sealwright::harden_process();
     // The font configuration loads on a second core while the display connection is made.
     sealwright::FontWarmUp font_warm_up;
-    const auto app = sealwright::open_display(argc, argv);
+    // The program reads no command-line arguments, and Qt is given none to read either: its own
+    // options would let an argument choose the platform or the style, or open a style sheet
+    // file. Qt is handed the program's name alone; the platform is still chosen through
+    // QT_QPA_PLATFORM where it must be.
+    static char fallback_name[] = "sealwright";
+    static char* qt_argv[] = {argc > 0 && argv[0] != nullptr ? argv[0] : fallback_name, nullptr};
+    static int qt_argc = 1;
+    const auto app = sealwright::open_display(qt_argc, qt_argv);
     QApplication::setApplicationName(sealwright::app_name);
     QApplication::setApplicationVersion(sealwright::app_version);
     QGuiApplication::setDesktopFileName(sealwright::desktop_file_name);

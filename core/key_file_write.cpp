@@ -3,6 +3,7 @@
 
 #include "core/file_descriptor.h"
 #include "core/key_file.h"
+#include "core/key_file_in_place.h"
 #include "core/write_signals.h"
 
 #include <cerrno>
@@ -35,22 +36,12 @@ namespace {
     return true;
 }
 
-// Whether the symbolic link at link may be followed to write a key. In a folder that everyone
-// may write to and that keeps its entries to their owners (the sticky bit, as on /tmp), a link
-// that neither this user nor the folder's owner made may have been planted by another user to
-// have the key written over one of this user's files. The kernel refuses to follow such links
-// in open (protected_symlinks); the links here are read one by one, so the rule is kept here.
+// Whether the symbolic link at link may be followed to write a key: only a link that the user
+// who runs the program made. Another user's link could lead the key into a file of theirs, which
+// they could then read, or have it overwrite a file of this user's (for root: any file).
 [[nodiscard]] bool may_follow(const fs::path& link) {
     struct stat link_info = {};
-    struct stat folder_info = {};
-    const fs::path folder = link.parent_path().empty() ? fs::path(".") : link.parent_path();
-    if (::lstat(link.c_str(), &link_info) != 0 || ::stat(folder.c_str(), &folder_info) != 0) {
-        return false;
-    }
-    const bool shared_sticky_folder =
-        (folder_info.st_mode & S_ISVTX) != 0 && (folder_info.st_mode & S_IWOTH) != 0;
-    return !shared_sticky_folder || link_info.st_uid == ::geteuid() ||
-           link_info.st_uid == folder_info.st_uid;
+    return ::lstat(link.c_str(), &link_info) == 0 && link_info.st_uid == ::geteuid();
 }
 
 // Makes path the file that it finally names, following every symbolic link on the way, also one
@@ -67,7 +58,7 @@ namespace {
             return std::nullopt;
         }
         if (!may_follow(path)) {
-            return Failure::file_not_writable;
+            return Failure::link_of_another_user;
         }
         fs::path target = fs::read_symlink(path, error);
         if (error) {
@@ -165,14 +156,17 @@ void sync_folder(int folder) {
 enum class FileKind { unnamed, named };
 
 // The outcome of one try: the key file replaced, a failure, or (for an unnamed file that could
-// not be given a name, as where /proc is missing) a second try with a named file.
+// not be given a name, as where /proc is missing) a second try with a named file. group_not_kept:
+// the replaced file's group could not be given to the new one.
 struct Attempt {
     bool done = false;
     std::optional<Failure> failure;
+    bool group_not_kept = false;
 };
 
 // Writes key_text to a new file in place.folder and puts it in the key file's place. existing
-// is the key file this replaces, if any. On any failure, nothing of the new file is left.
+// is the key file this replaces, if any; where it is this user's, the new file gets its group.
+// The new file always belongs to this user. On any failure, nothing of the new file is left.
 [[nodiscard]] Attempt replace_with_new_file(const Place& place, const struct stat* existing,
                                             std::string_view key_text, FileKind kind) {
     const int folder = place.folder.get();
@@ -214,18 +208,19 @@ struct Attempt {
     if (::fchmod(file.get(), S_IRUSR | S_IWUSR) != 0) {
         return failed(Failure::not_written);
     }
-    if (existing != nullptr) {
+    if (existing != nullptr && existing->st_uid == ::geteuid()) {
         struct stat made = {};
         if (::fstat(file.get(), &made) != 0) {
             return failed(Failure::not_written);
         }
-        const uid_t owner =
-            existing->st_uid == made.st_uid ? static_cast<uid_t>(-1) : existing->st_uid;
-        const gid_t group =
-            existing->st_gid == made.st_gid ? static_cast<gid_t>(-1) : existing->st_gid;
-        if ((owner != static_cast<uid_t>(-1) || group != static_cast<gid_t>(-1)) &&
-            ::fchown(file.get(), owner, group) != 0) {
-            return failed(errno == EPERM ? Failure::owner_not_kept : Failure::not_written);
+        if (existing->st_gid != made.st_gid &&
+            ::fchown(file.get(), static_cast<uid_t>(-1), existing->st_gid) != 0) {
+            if (errno != EPERM) {
+                return failed(Failure::not_written);
+            }
+            Attempt attempt = failed(Failure::not_written);
+            attempt.group_not_kept = true;
+            return attempt;
         }
     }
     {
@@ -314,15 +309,50 @@ Result<void, KeyFileWriteFailure> write_key_file(std::string_view key_text, cons
         }
     }
 
+    const bool own = exists && existing.st_uid == ::geteuid();
+    // A file with other names is written into, so that every name of it gets the new key.
+    // Only this user's file is written into, and only in a folder of this user's: in another
+    // user's folder, a second name may be theirs, linked there to have the key written into it.
+    bool in_place = false;
+    if (exists && existing.st_nlink > 1) {
+        if (!own) {
+            return Failure::file_of_another_user;
+        }
+        struct stat folder_info = {};
+        if (::fstat(place.folder.get(), &folder_info) != 0) {
+            return Failure::folder_not_writable;
+        }
+        if (folder_info.st_uid != ::geteuid()) {
+            return Failure::shared_hard_link;
+        }
+        in_place = true;
+    }
+
     // From the new file's making until it is in place, no signal ends the process midway.
     const detail::DeferredEndSignals end_signals;
-    const struct stat* replaced = exists ? &existing : nullptr;
-    Attempt attempt = replace_with_new_file(place, replaced, key_text, FileKind::unnamed);
-    if (!attempt.done && !attempt.failure) {
-        attempt = replace_with_new_file(place, replaced, key_text, FileKind::named);
+    if (!in_place) {
+        const struct stat* replaced = exists ? &existing : nullptr;
+        Attempt attempt = replace_with_new_file(place, replaced, key_text, FileKind::unnamed);
+        if (!attempt.done && !attempt.failure) {
+            attempt = replace_with_new_file(place, replaced, key_text, FileKind::named);
+        }
+        if (attempt.done) {
+            return {};
+        }
+        const Failure failure = attempt.failure.value_or(Failure::not_written);
+        // Where no new file can be made beside the key file, or it can't have the file's group,
+        // this user's key file is written in place, as a plain create-or-truncate write would.
+        const bool no_new_file = failure == Failure::folder_not_writable || attempt.group_not_kept;
+        if (!exists || !no_new_file) {
+            return failure;
+        }
+        if (!own) {
+            return Failure::file_of_another_user;
+        }
     }
-    if (!attempt.done) {
-        return attempt.failure.value_or(Failure::not_written);
+    if (const auto failure =
+            detail::write_key_in_place(place.folder.get(), place.name, existing, key_text)) {
+        return *failure;
     }
     return {};
 }

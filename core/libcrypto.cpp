@@ -1,6 +1,9 @@
 #include "core/libcrypto.h"
 
+#include "core/crypto_library.h"
+
 #include <dlfcn.h>
+#include <string_view>
 #include <type_traits>
 
 namespace sealwright::libcrypto {
@@ -35,3 +38,13 @@ const Functions* functions() noexcept {
 }
 
 } // namespace sealwright::libcrypto
+
+namespace sealwright {
+
+static_assert(std::string_view(crypto_library_file) == libcrypto::library_name);
+
+bool crypto_library_available() noexcept {
+    return libcrypto::functions() != nullptr;
+}
+
+} // namespace sealwright

@@ -25,6 +25,22 @@ Please try that again.</source>
     </message>
 </context>
 <context>
+    <name>CryptoLibrary</name>
+    <message>
+        <source>The crypto library %1 (OpenSSL 3) can&apos;t be loaded!
+Without it, this program can&apos;t make keys or tokens, and nothing was changed.
+Install OpenSSL 3&apos;s libcrypto, then start the program again.</source>
+        <extracomment>%1 is the crypto library&apos;s file name, libcrypto.so.3.</extracomment>
+        <translation>تعذّر تحميل مكتبة التشفير %1 (OpenSSL 3)!
+من دونها لا يستطيع هذا البرنامج إنشاء مفاتيح ولا رموز، ولم يتغير شيء.
+ثبّت مكتبة libcrypto من OpenSSL 3، ثم أعد تشغيل البرنامج.</translation>
+    </message>
+    <message>
+        <source>Crypto Library Missing</source>
+        <translation>مكتبة التشفير مفقودة</translation>
+    </message>
+</context>
+<context>
     <name>FieldLimit</name>
     <message>
         <source>That is too long for this field: with it, the field would hold %L1 characters, and a field holds at most %L2 characters (about %3 MB of plain text).
@@ -165,20 +181,36 @@ Generate the key in the folder the file comes from, then try that again.</source
 ولّد المفتاح في المجلد الذي يأتي منه الملف، ثم أعد المحاولة.</translation>
     </message>
     <message>
-        <source>Can&apos;t replace the key file crypter.key: it belongs to another user or group, and the new one can&apos;t be given to them!
-Your old key file is unchanged.
-Generate the key as the user who owns the file, then try that again.</source>
-        <translation>تعذّر استبدال ملف المفتاح crypter.key: إنه يخص مستخدمًا أو مجموعة أخرى، ولا يمكن منحهم الملف الجديد!
-لم يتغير ملف المفتاح السابق.
-ولّد المفتاح بصفتك المستخدم مالك الملف، ثم أعد المحاولة.</translation>
-    </message>
-    <message>
         <source>Can&apos;t write the new key to the disk!
 Your old key file, if any, is unchanged.
 The disk may be full, or a limit on file sizes was reached. Free some space, then try that again.</source>
         <translation>تعذّرت كتابة المفتاح الجديد على القرص!
 لم يتغير ملف المفتاح السابق إن وُجد.
 قد يكون القرص ممتلئًا، أو بلغ حجم الملف الحد المسموح. حرّر بعض المساحة، ثم أعد المحاولة.</translation>
+    </message>
+    <message>
+        <source>Can&apos;t save the key file: crypter.key in this folder is a link that another user made!
+The key is not written where it leads, and that file is unchanged.
+Remove the link, or start the program in a folder of your own, then try that again.</source>
+        <translation>تعذّر حفظ ملف المفتاح: crypter.key في هذا المجلد رابط أنشأه مستخدم آخر!
+لا يُكتب المفتاح حيث يشير الرابط، ولم يتغير ذلك الملف.
+احذف الرابط، أو شغّل البرنامج في مجلد خاص بك، ثم أعد المحاولة.</translation>
+    </message>
+    <message>
+        <source>Can&apos;t replace the key file crypter.key: it belongs to another user!
+The key is not written into another user&apos;s file, and that file is unchanged.
+Move it out of the way, or start the program in a folder of your own, then try that again.</source>
+        <translation>تعذّر استبدال ملف المفتاح crypter.key: إنه يخص مستخدمًا آخر!
+لا يُكتب المفتاح في ملف مستخدم آخر، ولم يتغير ذلك الملف.
+انقله من مكانه، أو شغّل البرنامج في مجلد خاص بك، ثم أعد المحاولة.</translation>
+    </message>
+    <message>
+        <source>Can&apos;t replace the key file crypter.key: it has other names (hard links), and this folder belongs to another user!
+The key is not written into a file that someone else may have linked here, and your old key file is unchanged.
+Start the program in a folder of your own, then try that again.</source>
+        <translation>تعذّر استبدال ملف المفتاح crypter.key: له أسماء أخرى (روابط صلبة)، وهذا المجلد يخص مستخدمًا آخر!
+لا يُكتب المفتاح في ملف ربما ربطه شخص آخر هنا، ولم يتغير ملف المفتاح السابق.
+شغّل البرنامج في مجلد خاص بك، ثم أعد المحاولة.</translation>
     </message>
 </context>
 <context>

@@ -25,6 +25,22 @@ Bitte versuchen Sie es erneut.</translation>
     </message>
 </context>
 <context>
+    <name>CryptoLibrary</name>
+    <message>
+        <source>The crypto library %1 (OpenSSL 3) can&apos;t be loaded!
+Without it, this program can&apos;t make keys or tokens, and nothing was changed.
+Install OpenSSL 3&apos;s libcrypto, then start the program again.</source>
+        <extracomment>%1 is the crypto library&apos;s file name, libcrypto.so.3.</extracomment>
+        <translation>Die Kryptobibliothek %1 (OpenSSL 3) kann nicht geladen werden!
+Ohne sie kann dieses Programm weder Schlüssel noch Tokens erzeugen; es wurde nichts geändert.
+Installieren Sie die libcrypto von OpenSSL 3 und starten Sie das Programm dann neu.</translation>
+    </message>
+    <message>
+        <source>Crypto Library Missing</source>
+        <translation>Kryptobibliothek fehlt</translation>
+    </message>
+</context>
+<context>
     <name>FieldLimit</name>
     <message>
         <source>That is too long for this field: with it, the field would hold %L1 characters, and a field holds at most %L2 characters (about %3 MB of plain text).
@@ -165,20 +181,36 @@ Ihre bisherige Schlüsseldatei ist unverändert.
 Erzeugen Sie den Schlüssel in dem Ordner, aus dem die Datei stammt, und versuchen Sie es dann erneut.</translation>
     </message>
     <message>
-        <source>Can&apos;t replace the key file crypter.key: it belongs to another user or group, and the new one can&apos;t be given to them!
-Your old key file is unchanged.
-Generate the key as the user who owns the file, then try that again.</source>
-        <translation>Die Schlüsseldatei crypter.key kann nicht ersetzt werden: Sie gehört einem anderen Benutzer oder einer anderen Gruppe, und die neue Datei kann ihnen nicht übertragen werden!
-Ihre bisherige Schlüsseldatei ist unverändert.
-Erzeugen Sie den Schlüssel als der Benutzer, dem die Datei gehört, und versuchen Sie es dann erneut.</translation>
-    </message>
-    <message>
         <source>Can&apos;t write the new key to the disk!
 Your old key file, if any, is unchanged.
 The disk may be full, or a limit on file sizes was reached. Free some space, then try that again.</source>
         <translation>Der neue Schlüssel kann nicht auf den Datenträger geschrieben werden!
 Ihre bisherige Schlüsseldatei ist, falls vorhanden, unverändert.
 Der Datenträger ist vielleicht voll, oder eine Grenze für Dateigrößen wurde erreicht. Geben Sie Speicherplatz frei und versuchen Sie es dann erneut.</translation>
+    </message>
+    <message>
+        <source>Can&apos;t save the key file: crypter.key in this folder is a link that another user made!
+The key is not written where it leads, and that file is unchanged.
+Remove the link, or start the program in a folder of your own, then try that again.</source>
+        <translation>Die Schlüsseldatei kann nicht gespeichert werden: crypter.key in diesem Ordner ist ein Link, den ein anderer Benutzer angelegt hat!
+Der Schlüssel wird nicht dorthin geschrieben, wohin er zeigt, und jene Datei ist unverändert.
+Entfernen Sie den Link oder starten Sie das Programm in einem eigenen Ordner, und versuchen Sie es dann erneut.</translation>
+    </message>
+    <message>
+        <source>Can&apos;t replace the key file crypter.key: it belongs to another user!
+The key is not written into another user&apos;s file, and that file is unchanged.
+Move it out of the way, or start the program in a folder of your own, then try that again.</source>
+        <translation>Die Schlüsseldatei crypter.key kann nicht ersetzt werden: Sie gehört einem anderen Benutzer!
+Der Schlüssel wird nicht in die Datei eines anderen Benutzers geschrieben, und jene Datei ist unverändert.
+Schaffen Sie sie beiseite oder starten Sie das Programm in einem eigenen Ordner, und versuchen Sie es dann erneut.</translation>
+    </message>
+    <message>
+        <source>Can&apos;t replace the key file crypter.key: it has other names (hard links), and this folder belongs to another user!
+The key is not written into a file that someone else may have linked here, and your old key file is unchanged.
+Start the program in a folder of your own, then try that again.</source>
+        <translation>Die Schlüsseldatei crypter.key kann nicht ersetzt werden: Sie hat weitere Namen (harte Links), und dieser Ordner gehört einem anderen Benutzer!
+Der Schlüssel wird nicht in eine Datei geschrieben, die jemand anderes hierher verlinkt haben könnte, und Ihre bisherige Schlüsseldatei ist unverändert.
+Starten Sie das Programm in einem eigenen Ordner und versuchen Sie es dann erneut.</translation>
     </message>
 </context>
 <context>

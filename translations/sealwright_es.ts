@@ -25,6 +25,22 @@ Vuelva a intentarlo.</translation>
     </message>
 </context>
 <context>
+    <name>CryptoLibrary</name>
+    <message>
+        <source>The crypto library %1 (OpenSSL 3) can&apos;t be loaded!
+Without it, this program can&apos;t make keys or tokens, and nothing was changed.
+Install OpenSSL 3&apos;s libcrypto, then start the program again.</source>
+        <extracomment>%1 is the crypto library&apos;s file name, libcrypto.so.3.</extracomment>
+        <translation>¡No se puede cargar la biblioteca criptográfica %1 (OpenSSL 3)!
+Sin ella, este programa no puede crear claves ni tokens, y no se ha cambiado nada.
+Instale la libcrypto de OpenSSL 3 y vuelva a iniciar el programa.</translation>
+    </message>
+    <message>
+        <source>Crypto Library Missing</source>
+        <translation>Falta la biblioteca criptográfica</translation>
+    </message>
+</context>
+<context>
     <name>FieldLimit</name>
     <message>
         <source>That is too long for this field: with it, the field would hold %L1 characters, and a field holds at most %L2 characters (about %3 MB of plain text).
@@ -165,20 +181,36 @@ Su archivo de clave anterior no ha cambiado.
 Genere la clave en la carpeta de la que procede el archivo y vuelva a intentarlo.</translation>
     </message>
     <message>
-        <source>Can&apos;t replace the key file crypter.key: it belongs to another user or group, and the new one can&apos;t be given to them!
-Your old key file is unchanged.
-Generate the key as the user who owns the file, then try that again.</source>
-        <translation>¡No se puede reemplazar el archivo de clave crypter.key: pertenece a otro usuario o grupo, y el nuevo no se les puede asignar!
-Su archivo de clave anterior no ha cambiado.
-Genere la clave como el usuario propietario del archivo y vuelva a intentarlo.</translation>
-    </message>
-    <message>
         <source>Can&apos;t write the new key to the disk!
 Your old key file, if any, is unchanged.
 The disk may be full, or a limit on file sizes was reached. Free some space, then try that again.</source>
         <translation>¡No se puede escribir la nueva clave en el disco!
 Su archivo de clave anterior, si existe, no ha cambiado.
 Puede que el disco esté lleno o que se haya alcanzado un límite de tamaño de archivo. Libere espacio y vuelva a intentarlo.</translation>
+    </message>
+    <message>
+        <source>Can&apos;t save the key file: crypter.key in this folder is a link that another user made!
+The key is not written where it leads, and that file is unchanged.
+Remove the link, or start the program in a folder of your own, then try that again.</source>
+        <translation>¡No se puede guardar el archivo de clave: crypter.key en esta carpeta es un enlace creado por otro usuario!
+La clave no se escribe adonde apunta, y ese archivo no ha cambiado.
+Elimine el enlace, o inicie el programa en una carpeta propia, y vuelva a intentarlo.</translation>
+    </message>
+    <message>
+        <source>Can&apos;t replace the key file crypter.key: it belongs to another user!
+The key is not written into another user&apos;s file, and that file is unchanged.
+Move it out of the way, or start the program in a folder of your own, then try that again.</source>
+        <translation>¡No se puede reemplazar el archivo de clave crypter.key: pertenece a otro usuario!
+La clave no se escribe en el archivo de otro usuario, y ese archivo no ha cambiado.
+Quítelo de en medio, o inicie el programa en una carpeta propia, y vuelva a intentarlo.</translation>
+    </message>
+    <message>
+        <source>Can&apos;t replace the key file crypter.key: it has other names (hard links), and this folder belongs to another user!
+The key is not written into a file that someone else may have linked here, and your old key file is unchanged.
+Start the program in a folder of your own, then try that again.</source>
+        <translation>¡No se puede reemplazar el archivo de clave crypter.key: tiene otros nombres (enlaces duros) y esta carpeta pertenece a otro usuario!
+La clave no se escribe en un archivo que otra persona pudo haber enlazado aquí, y su archivo de clave anterior no ha cambiado.
+Inicie el programa en una carpeta propia y vuelva a intentarlo.</translation>
     </message>
 </context>
 <context>

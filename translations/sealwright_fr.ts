@@ -25,6 +25,22 @@ Veuillez réessayer.</translation>
     </message>
 </context>
 <context>
+    <name>CryptoLibrary</name>
+    <message>
+        <source>The crypto library %1 (OpenSSL 3) can&apos;t be loaded!
+Without it, this program can&apos;t make keys or tokens, and nothing was changed.
+Install OpenSSL 3&apos;s libcrypto, then start the program again.</source>
+        <extracomment>%1 is the crypto library&apos;s file name, libcrypto.so.3.</extracomment>
+        <translation>La bibliothèque cryptographique %1 (OpenSSL 3) ne peut pas être chargée&#xa0;!
+Sans elle, ce programme ne peut créer ni clés ni jetons, et rien n’a été modifié.
+Installez la libcrypto d’OpenSSL 3, puis relancez le programme.</translation>
+    </message>
+    <message>
+        <source>Crypto Library Missing</source>
+        <translation>Bibliothèque cryptographique absente</translation>
+    </message>
+</context>
+<context>
     <name>FieldLimit</name>
     <message>
         <source>That is too long for this field: with it, the field would hold %L1 characters, and a field holds at most %L2 characters (about %3 MB of plain text).
@@ -165,20 +181,36 @@ Votre ancien fichier de clé n’a pas été modifié.
 Générez la clé dans le dossier d’où vient le fichier, puis réessayez.</translation>
     </message>
     <message>
-        <source>Can&apos;t replace the key file crypter.key: it belongs to another user or group, and the new one can&apos;t be given to them!
-Your old key file is unchanged.
-Generate the key as the user who owns the file, then try that again.</source>
-        <translation>Impossible de remplacer le fichier de clé crypter.key&#xa0;: il appartient à un autre utilisateur ou groupe, et le nouveau fichier ne peut pas leur être attribué&#xa0;!
-Votre ancien fichier de clé n’a pas été modifié.
-Générez la clé en tant que l’utilisateur propriétaire du fichier, puis réessayez.</translation>
-    </message>
-    <message>
         <source>Can&apos;t write the new key to the disk!
 Your old key file, if any, is unchanged.
 The disk may be full, or a limit on file sizes was reached. Free some space, then try that again.</source>
         <translation>Impossible d’écrire la nouvelle clé sur le disque&#xa0;!
 Votre ancien fichier de clé, s’il existe, n’a pas été modifié.
 Le disque est peut-être plein, ou une limite de taille de fichier a été atteinte. Libérez de l’espace, puis réessayez.</translation>
+    </message>
+    <message>
+        <source>Can&apos;t save the key file: crypter.key in this folder is a link that another user made!
+The key is not written where it leads, and that file is unchanged.
+Remove the link, or start the program in a folder of your own, then try that again.</source>
+        <translation>Impossible d’enregistrer le fichier de clé&#xa0;: crypter.key dans ce dossier est un lien créé par un autre utilisateur&#xa0;!
+La clé n’est pas écrite là où il mène, et ce fichier n’a pas été modifié.
+Supprimez le lien, ou lancez le programme dans un dossier qui vous appartient, puis réessayez.</translation>
+    </message>
+    <message>
+        <source>Can&apos;t replace the key file crypter.key: it belongs to another user!
+The key is not written into another user&apos;s file, and that file is unchanged.
+Move it out of the way, or start the program in a folder of your own, then try that again.</source>
+        <translation>Impossible de remplacer le fichier de clé crypter.key&#xa0;: il appartient à un autre utilisateur&#xa0;!
+La clé n’est pas écrite dans le fichier d’un autre utilisateur, et ce fichier n’a pas été modifié.
+Déplacez-le, ou lancez le programme dans un dossier qui vous appartient, puis réessayez.</translation>
+    </message>
+    <message>
+        <source>Can&apos;t replace the key file crypter.key: it has other names (hard links), and this folder belongs to another user!
+The key is not written into a file that someone else may have linked here, and your old key file is unchanged.
+Start the program in a folder of your own, then try that again.</source>
+        <translation>Impossible de remplacer le fichier de clé crypter.key&#xa0;: il a d’autres noms (liens physiques), et ce dossier appartient à un autre utilisateur&#xa0;!
+La clé n’est pas écrite dans un fichier que quelqu’un d’autre a pu lier ici, et votre ancien fichier de clé n’a pas été modifié.
+Lancez le programme dans un dossier qui vous appartient, puis réessayez.</translation>
     </message>
 </context>
 <context>

@@ -25,6 +25,22 @@ Riprova.</translation>
     </message>
 </context>
 <context>
+    <name>CryptoLibrary</name>
+    <message>
+        <source>The crypto library %1 (OpenSSL 3) can&apos;t be loaded!
+Without it, this program can&apos;t make keys or tokens, and nothing was changed.
+Install OpenSSL 3&apos;s libcrypto, then start the program again.</source>
+        <extracomment>%1 is the crypto library&apos;s file name, libcrypto.so.3.</extracomment>
+        <translation>Impossibile caricare la libreria crittografica %1 (OpenSSL 3)!
+Senza di essa questo programma non può creare chiavi né token, e non è stato modificato nulla.
+Installa la libcrypto di OpenSSL 3, quindi riavvia il programma.</translation>
+    </message>
+    <message>
+        <source>Crypto Library Missing</source>
+        <translation>Libreria crittografica mancante</translation>
+    </message>
+</context>
+<context>
     <name>FieldLimit</name>
     <message>
         <source>That is too long for this field: with it, the field would hold %L1 characters, and a field holds at most %L2 characters (about %3 MB of plain text).
@@ -165,20 +181,36 @@ Il file della chiave precedente non è stato modificato.
 Genera la chiave nella cartella da cui proviene il file, quindi riprova.</translation>
     </message>
     <message>
-        <source>Can&apos;t replace the key file crypter.key: it belongs to another user or group, and the new one can&apos;t be given to them!
-Your old key file is unchanged.
-Generate the key as the user who owns the file, then try that again.</source>
-        <translation>Impossibile sostituire il file della chiave crypter.key: appartiene a un altro utente o gruppo, e il nuovo file non può essere assegnato a loro!
-Il file della chiave precedente non è stato modificato.
-Genera la chiave come l&apos;utente proprietario del file, quindi riprova.</translation>
-    </message>
-    <message>
         <source>Can&apos;t write the new key to the disk!
 Your old key file, if any, is unchanged.
 The disk may be full, or a limit on file sizes was reached. Free some space, then try that again.</source>
         <translation>Impossibile scrivere la nuova chiave sul disco!
 Il file della chiave precedente, se presente, non è stato modificato.
 Il disco potrebbe essere pieno, oppure è stato raggiunto un limite sulla dimensione dei file. Libera spazio, quindi riprova.</translation>
+    </message>
+    <message>
+        <source>Can&apos;t save the key file: crypter.key in this folder is a link that another user made!
+The key is not written where it leads, and that file is unchanged.
+Remove the link, or start the program in a folder of your own, then try that again.</source>
+        <translation>Impossibile salvare il file della chiave: crypter.key in questa cartella è un collegamento creato da un altro utente!
+La chiave non viene scritta dove punta, e quel file non è stato modificato.
+Rimuovi il collegamento, oppure avvia il programma in una tua cartella, quindi riprova.</translation>
+    </message>
+    <message>
+        <source>Can&apos;t replace the key file crypter.key: it belongs to another user!
+The key is not written into another user&apos;s file, and that file is unchanged.
+Move it out of the way, or start the program in a folder of your own, then try that again.</source>
+        <translation>Impossibile sostituire il file della chiave crypter.key: appartiene a un altro utente!
+La chiave non viene scritta nel file di un altro utente, e quel file non è stato modificato.
+Spostalo altrove, oppure avvia il programma in una tua cartella, quindi riprova.</translation>
+    </message>
+    <message>
+        <source>Can&apos;t replace the key file crypter.key: it has other names (hard links), and this folder belongs to another user!
+The key is not written into a file that someone else may have linked here, and your old key file is unchanged.
+Start the program in a folder of your own, then try that again.</source>
+        <translation>Impossibile sostituire il file della chiave crypter.key: ha altri nomi (collegamenti fisici), e questa cartella appartiene a un altro utente!
+La chiave non viene scritta in un file che qualcun altro potrebbe aver collegato qui, e il file della chiave precedente non è stato modificato.
+Avvia il programma in una tua cartella, quindi riprova.</translation>
     </message>
 </context>
 <context>

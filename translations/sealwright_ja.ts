@@ -25,6 +25,22 @@ Please try that again.</source>
     </message>
 </context>
 <context>
+    <name>CryptoLibrary</name>
+    <message>
+        <source>The crypto library %1 (OpenSSL 3) can&apos;t be loaded!
+Without it, this program can&apos;t make keys or tokens, and nothing was changed.
+Install OpenSSL 3&apos;s libcrypto, then start the program again.</source>
+        <extracomment>%1 is the crypto library&apos;s file name, libcrypto.so.3.</extracomment>
+        <translation>暗号ライブラリ %1 (OpenSSL 3) を読み込めません。
+これがないと、このプログラムは鍵もトークンも作れません。何も変更されていません。
+OpenSSL 3 の libcrypto をインストールしてから、プログラムを起動し直してください。</translation>
+    </message>
+    <message>
+        <source>Crypto Library Missing</source>
+        <translation>暗号ライブラリがありません</translation>
+    </message>
+</context>
+<context>
     <name>FieldLimit</name>
     <message>
         <source>That is too long for this field: with it, the field would hold %L1 characters, and a field holds at most %L2 characters (about %3 MB of plain text).
@@ -165,20 +181,36 @@ Generate the key in the folder the file comes from, then try that again.</source
 ファイルの元のフォルダーで鍵を生成して、もう一度お試しください。</translation>
     </message>
     <message>
-        <source>Can&apos;t replace the key file crypter.key: it belongs to another user or group, and the new one can&apos;t be given to them!
-Your old key file is unchanged.
-Generate the key as the user who owns the file, then try that again.</source>
-        <translation>鍵ファイル crypter.key を置き換えられません。ほかのユーザーまたはグループの所有で、新しいファイルをその所有にできません。
-以前の鍵ファイルは変更されていません。
-ファイルの所有者として鍵を生成して、もう一度お試しください。</translation>
-    </message>
-    <message>
         <source>Can&apos;t write the new key to the disk!
 Your old key file, if any, is unchanged.
 The disk may be full, or a limit on file sizes was reached. Free some space, then try that again.</source>
         <translation>新しい鍵をディスクに書き込めません。
 以前の鍵ファイルがあれば、変更されていません。
 ディスクがいっぱいか、ファイルサイズの上限に達した可能性があります。空き容量を増やして、もう一度お試しください。</translation>
+    </message>
+    <message>
+        <source>Can&apos;t save the key file: crypter.key in this folder is a link that another user made!
+The key is not written where it leads, and that file is unchanged.
+Remove the link, or start the program in a folder of your own, then try that again.</source>
+        <translation>鍵ファイルを保存できません。このフォルダーの crypter.key は、ほかのユーザーが作ったリンクです。
+鍵はリンク先には書き込まれず、そのファイルは変更されていません。
+リンクを削除するか、自分のフォルダーでプログラムを起動して、もう一度お試しください。</translation>
+    </message>
+    <message>
+        <source>Can&apos;t replace the key file crypter.key: it belongs to another user!
+The key is not written into another user&apos;s file, and that file is unchanged.
+Move it out of the way, or start the program in a folder of your own, then try that again.</source>
+        <translation>鍵ファイル crypter.key を置き換えられません。ほかのユーザーの所有です。
+鍵はほかのユーザーのファイルには書き込まれず、そのファイルは変更されていません。
+ファイルを移動するか、自分のフォルダーでプログラムを起動して、もう一度お試しください。</translation>
+    </message>
+    <message>
+        <source>Can&apos;t replace the key file crypter.key: it has other names (hard links), and this folder belongs to another user!
+The key is not written into a file that someone else may have linked here, and your old key file is unchanged.
+Start the program in a folder of your own, then try that again.</source>
+        <translation>鍵ファイル crypter.key を置き換えられません。ほかの名前 (ハードリンク) があり、このフォルダーはほかのユーザーの所有です。
+ほかの人がここにリンクしたかもしれないファイルには鍵を書き込まず、以前の鍵ファイルは変更されていません。
+自分のフォルダーでプログラムを起動して、もう一度お試しください。</translation>
     </message>
 </context>
 <context>

@@ -25,6 +25,22 @@ Spróbuj ponownie.</translation>
     </message>
 </context>
 <context>
+    <name>CryptoLibrary</name>
+    <message>
+        <source>The crypto library %1 (OpenSSL 3) can&apos;t be loaded!
+Without it, this program can&apos;t make keys or tokens, and nothing was changed.
+Install OpenSSL 3&apos;s libcrypto, then start the program again.</source>
+        <extracomment>%1 is the crypto library&apos;s file name, libcrypto.so.3.</extracomment>
+        <translation>Nie można załadować biblioteki kryptograficznej %1 (OpenSSL 3)!
+Bez niej ten program nie może tworzyć kluczy ani tokenów; nic nie zostało zmienione.
+Zainstaluj libcrypto z OpenSSL 3, a następnie uruchom program ponownie.</translation>
+    </message>
+    <message>
+        <source>Crypto Library Missing</source>
+        <translation>Brak biblioteki kryptograficznej</translation>
+    </message>
+</context>
+<context>
     <name>FieldLimit</name>
     <message>
         <source>That is too long for this field: with it, the field would hold %L1 characters, and a field holds at most %L2 characters (about %3 MB of plain text).
@@ -165,20 +181,36 @@ Dotychczasowy plik klucza nie został zmieniony.
 Wygeneruj klucz w folderze, z którego pochodzi plik, a następnie spróbuj ponownie.</translation>
     </message>
     <message>
-        <source>Can&apos;t replace the key file crypter.key: it belongs to another user or group, and the new one can&apos;t be given to them!
-Your old key file is unchanged.
-Generate the key as the user who owns the file, then try that again.</source>
-        <translation>Nie można zastąpić pliku klucza crypter.key: należy on do innego użytkownika lub grupy, a nowego pliku nie można im przypisać!
-Dotychczasowy plik klucza nie został zmieniony.
-Wygeneruj klucz jako użytkownik, do którego należy plik, a następnie spróbuj ponownie.</translation>
-    </message>
-    <message>
         <source>Can&apos;t write the new key to the disk!
 Your old key file, if any, is unchanged.
 The disk may be full, or a limit on file sizes was reached. Free some space, then try that again.</source>
         <translation>Nie można zapisać nowego klucza na dysku!
 Dotychczasowy plik klucza, jeśli istnieje, nie został zmieniony.
 Dysk może być pełny albo osiągnięto limit rozmiaru plików. Zwolnij miejsce, a następnie spróbuj ponownie.</translation>
+    </message>
+    <message>
+        <source>Can&apos;t save the key file: crypter.key in this folder is a link that another user made!
+The key is not written where it leads, and that file is unchanged.
+Remove the link, or start the program in a folder of your own, then try that again.</source>
+        <translation>Nie można zapisać pliku klucza: crypter.key w tym folderze jest dowiązaniem utworzonym przez innego użytkownika!
+Klucz nie jest zapisywany tam, dokąd ono prowadzi, a tamten plik nie został zmieniony.
+Usuń dowiązanie albo uruchom program we własnym folderze, a następnie spróbuj ponownie.</translation>
+    </message>
+    <message>
+        <source>Can&apos;t replace the key file crypter.key: it belongs to another user!
+The key is not written into another user&apos;s file, and that file is unchanged.
+Move it out of the way, or start the program in a folder of your own, then try that again.</source>
+        <translation>Nie można zastąpić pliku klucza crypter.key: należy on do innego użytkownika!
+Klucz nie jest zapisywany do pliku innego użytkownika, a tamten plik nie został zmieniony.
+Przenieś go w inne miejsce albo uruchom program we własnym folderze, a następnie spróbuj ponownie.</translation>
+    </message>
+    <message>
+        <source>Can&apos;t replace the key file crypter.key: it has other names (hard links), and this folder belongs to another user!
+The key is not written into a file that someone else may have linked here, and your old key file is unchanged.
+Start the program in a folder of your own, then try that again.</source>
+        <translation>Nie można zastąpić pliku klucza crypter.key: ma on inne nazwy (dowiązania twarde), a ten folder należy do innego użytkownika!
+Klucz nie jest zapisywany do pliku, który ktoś inny mógł tu dowiązać, a dotychczasowy plik klucza nie został zmieniony.
+Uruchom program we własnym folderze, a następnie spróbuj ponownie.</translation>
     </message>
 </context>
 <context>

@@ -25,6 +25,22 @@ Tente novamente.</translation>
     </message>
 </context>
 <context>
+    <name>CryptoLibrary</name>
+    <message>
+        <source>The crypto library %1 (OpenSSL 3) can&apos;t be loaded!
+Without it, this program can&apos;t make keys or tokens, and nothing was changed.
+Install OpenSSL 3&apos;s libcrypto, then start the program again.</source>
+        <extracomment>%1 is the crypto library&apos;s file name, libcrypto.so.3.</extracomment>
+        <translation>Não é possível carregar a biblioteca criptográfica %1 (OpenSSL 3)!
+Sem ela, este programa não pode criar chaves nem tokens, e nada foi alterado.
+Instale a libcrypto do OpenSSL 3 e inicie o programa novamente.</translation>
+    </message>
+    <message>
+        <source>Crypto Library Missing</source>
+        <translation>Biblioteca criptográfica ausente</translation>
+    </message>
+</context>
+<context>
     <name>FieldLimit</name>
     <message>
         <source>That is too long for this field: with it, the field would hold %L1 characters, and a field holds at most %L2 characters (about %3 MB of plain text).
@@ -165,20 +181,36 @@ Seu arquivo de chave anterior não foi alterado.
 Gere a chave na pasta de onde o arquivo vem e tente novamente.</translation>
     </message>
     <message>
-        <source>Can&apos;t replace the key file crypter.key: it belongs to another user or group, and the new one can&apos;t be given to them!
-Your old key file is unchanged.
-Generate the key as the user who owns the file, then try that again.</source>
-        <translation>Não é possível substituir o arquivo de chave crypter.key: ele pertence a outro usuário ou grupo, e o novo não pode ser atribuído a eles!
-Seu arquivo de chave anterior não foi alterado.
-Gere a chave como o usuário dono do arquivo e tente novamente.</translation>
-    </message>
-    <message>
         <source>Can&apos;t write the new key to the disk!
 Your old key file, if any, is unchanged.
 The disk may be full, or a limit on file sizes was reached. Free some space, then try that again.</source>
         <translation>Não é possível gravar a nova chave no disco!
 Seu arquivo de chave anterior, se houver, não foi alterado.
 O disco pode estar cheio, ou um limite de tamanho de arquivo foi atingido. Libere espaço e tente novamente.</translation>
+    </message>
+    <message>
+        <source>Can&apos;t save the key file: crypter.key in this folder is a link that another user made!
+The key is not written where it leads, and that file is unchanged.
+Remove the link, or start the program in a folder of your own, then try that again.</source>
+        <translation>Não é possível salvar o arquivo de chave: crypter.key nesta pasta é um link criado por outro usuário!
+A chave não é gravada no destino dele, e esse arquivo não foi alterado.
+Remova o link, ou inicie o programa em uma pasta sua, e tente novamente.</translation>
+    </message>
+    <message>
+        <source>Can&apos;t replace the key file crypter.key: it belongs to another user!
+The key is not written into another user&apos;s file, and that file is unchanged.
+Move it out of the way, or start the program in a folder of your own, then try that again.</source>
+        <translation>Não é possível substituir o arquivo de chave crypter.key: ele pertence a outro usuário!
+A chave não é gravada no arquivo de outro usuário, e esse arquivo não foi alterado.
+Tire-o do caminho, ou inicie o programa em uma pasta sua, e tente novamente.</translation>
+    </message>
+    <message>
+        <source>Can&apos;t replace the key file crypter.key: it has other names (hard links), and this folder belongs to another user!
+The key is not written into a file that someone else may have linked here, and your old key file is unchanged.
+Start the program in a folder of your own, then try that again.</source>
+        <translation>Não é possível substituir o arquivo de chave crypter.key: ele tem outros nomes (links físicos), e esta pasta pertence a outro usuário!
+A chave não é gravada em um arquivo que outra pessoa pode ter vinculado aqui, e seu arquivo de chave anterior não foi alterado.
+Inicie o programa em uma pasta sua e tente novamente.</translation>
     </message>
 </context>
 <context>

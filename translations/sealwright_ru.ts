@@ -25,6 +25,22 @@ Please try that again.</source>
     </message>
 </context>
 <context>
+    <name>CryptoLibrary</name>
+    <message>
+        <source>The crypto library %1 (OpenSSL 3) can&apos;t be loaded!
+Without it, this program can&apos;t make keys or tokens, and nothing was changed.
+Install OpenSSL 3&apos;s libcrypto, then start the program again.</source>
+        <extracomment>%1 is the crypto library&apos;s file name, libcrypto.so.3.</extracomment>
+        <translation>Не удаётся загрузить криптографическую библиотеку %1 (OpenSSL 3)!
+Без неё программа не может создавать ключи и токены; ничего не изменено.
+Установите libcrypto из OpenSSL 3 и запустите программу снова.</translation>
+    </message>
+    <message>
+        <source>Crypto Library Missing</source>
+        <translation>Нет криптографической библиотеки</translation>
+    </message>
+</context>
+<context>
     <name>FieldLimit</name>
     <message>
         <source>That is too long for this field: with it, the field would hold %L1 characters, and a field holds at most %L2 characters (about %3 MB of plain text).
@@ -165,20 +181,36 @@ Generate the key in the folder the file comes from, then try that again.</source
 Создайте ключ в папке, откуда взят файл, и повторите попытку.</translation>
     </message>
     <message>
-        <source>Can&apos;t replace the key file crypter.key: it belongs to another user or group, and the new one can&apos;t be given to them!
-Your old key file is unchanged.
-Generate the key as the user who owns the file, then try that again.</source>
-        <translation>Не удаётся заменить файл ключа crypter.key: он принадлежит другому пользователю или группе, а новый файл нельзя передать им!
-Прежний файл ключа не изменён.
-Создайте ключ от имени пользователя, которому принадлежит файл, и повторите попытку.</translation>
-    </message>
-    <message>
         <source>Can&apos;t write the new key to the disk!
 Your old key file, if any, is unchanged.
 The disk may be full, or a limit on file sizes was reached. Free some space, then try that again.</source>
         <translation>Не удаётся записать новый ключ на диск!
 Прежний файл ключа, если он был, не изменён.
 Возможно, диск заполнен или достигнут предел размера файлов. Освободите место и повторите попытку.</translation>
+    </message>
+    <message>
+        <source>Can&apos;t save the key file: crypter.key in this folder is a link that another user made!
+The key is not written where it leads, and that file is unchanged.
+Remove the link, or start the program in a folder of your own, then try that again.</source>
+        <translation>Не удаётся сохранить файл ключа: crypter.key в этой папке — ссылка, созданная другим пользователем!
+Ключ не записывается туда, куда она ведёт, и тот файл не изменён.
+Удалите ссылку или запустите программу в своей папке и повторите попытку.</translation>
+    </message>
+    <message>
+        <source>Can&apos;t replace the key file crypter.key: it belongs to another user!
+The key is not written into another user&apos;s file, and that file is unchanged.
+Move it out of the way, or start the program in a folder of your own, then try that again.</source>
+        <translation>Не удаётся заменить файл ключа crypter.key: он принадлежит другому пользователю!
+Ключ не записывается в файл другого пользователя, и тот файл не изменён.
+Уберите его или запустите программу в своей папке и повторите попытку.</translation>
+    </message>
+    <message>
+        <source>Can&apos;t replace the key file crypter.key: it has other names (hard links), and this folder belongs to another user!
+The key is not written into a file that someone else may have linked here, and your old key file is unchanged.
+Start the program in a folder of your own, then try that again.</source>
+        <translation>Не удаётся заменить файл ключа crypter.key: у него есть другие имена (жёсткие ссылки), а эта папка принадлежит другому пользователю!
+Ключ не записывается в файл, который кто-то другой мог сюда привязать, и прежний файл ключа не изменён.
+Запустите программу в своей папке и повторите попытку.</translation>
     </message>
 </context>
 <context>

@@ -25,6 +25,22 @@ Please try that again.</source>
     </message>
 </context>
 <context>
+    <name>CryptoLibrary</name>
+    <message>
+        <source>The crypto library %1 (OpenSSL 3) can&apos;t be loaded!
+Without it, this program can&apos;t make keys or tokens, and nothing was changed.
+Install OpenSSL 3&apos;s libcrypto, then start the program again.</source>
+        <extracomment>%1 is the crypto library&apos;s file name, libcrypto.so.3.</extracomment>
+        <translation>无法加载加密库 %1（OpenSSL 3）！
+没有它，本程序无法生成密钥或令牌，未做任何更改。
+请安装 OpenSSL 3 的 libcrypto，然后重新启动程序。</translation>
+    </message>
+    <message>
+        <source>Crypto Library Missing</source>
+        <translation>缺少加密库</translation>
+    </message>
+</context>
+<context>
     <name>FieldLimit</name>
     <message>
         <source>That is too long for this field: with it, the field would hold %L1 characters, and a field holds at most %L2 characters (about %3 MB of plain text).
@@ -165,20 +181,36 @@ Generate the key in the folder the file comes from, then try that again.</source
 请在该文件所在的原始文件夹中生成密钥，然后重试。</translation>
     </message>
     <message>
-        <source>Can&apos;t replace the key file crypter.key: it belongs to another user or group, and the new one can&apos;t be given to them!
-Your old key file is unchanged.
-Generate the key as the user who owns the file, then try that again.</source>
-        <translation>无法替换密钥文件 crypter.key：它属于其他用户或组，而新文件无法归属给他们！
-原有的密钥文件未被更改。
-请以该文件所有者的身份生成密钥，然后重试。</translation>
-    </message>
-    <message>
         <source>Can&apos;t write the new key to the disk!
 Your old key file, if any, is unchanged.
 The disk may be full, or a limit on file sizes was reached. Free some space, then try that again.</source>
         <translation>无法将新密钥写入磁盘！
 原有的密钥文件（如有）未被更改。
 磁盘可能已满，或已达到文件大小限制。请释放一些空间，然后重试。</translation>
+    </message>
+    <message>
+        <source>Can&apos;t save the key file: crypter.key in this folder is a link that another user made!
+The key is not written where it leads, and that file is unchanged.
+Remove the link, or start the program in a folder of your own, then try that again.</source>
+        <translation>无法保存密钥文件：此文件夹中的 crypter.key 是其他用户创建的链接！
+密钥不会写入它指向的位置，该文件未被更改。
+请删除该链接，或在您自己的文件夹中启动程序，然后重试。</translation>
+    </message>
+    <message>
+        <source>Can&apos;t replace the key file crypter.key: it belongs to another user!
+The key is not written into another user&apos;s file, and that file is unchanged.
+Move it out of the way, or start the program in a folder of your own, then try that again.</source>
+        <translation>无法替换密钥文件 crypter.key：它属于其他用户！
+密钥不会写入其他用户的文件，该文件未被更改。
+请将它移走，或在您自己的文件夹中启动程序，然后重试。</translation>
+    </message>
+    <message>
+        <source>Can&apos;t replace the key file crypter.key: it has other names (hard links), and this folder belongs to another user!
+The key is not written into a file that someone else may have linked here, and your old key file is unchanged.
+Start the program in a folder of your own, then try that again.</source>
+        <translation>无法替换密钥文件 crypter.key：它还有其他名称（硬链接），且此文件夹属于其他用户！
+密钥不会写入可能由他人链接到此处的文件，原有的密钥文件未被更改。
+请在您自己的文件夹中启动程序，然后重试。</translation>
     </message>
 </context>
 <context>

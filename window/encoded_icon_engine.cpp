@@ -1,11 +1,13 @@
 #include "window/encoded_icon_engine.h"
 
 #include <QApplication>
+#include <QHash>
 #include <QIconEngine>
 #include <QPainter>
 #include <QPixmap>
 #include <QStyle>
 #include <QStyleOption>
+#include <memory>
 
 namespace sealwright {
 
@@ -15,16 +17,22 @@ qint64 area(QSize size) {
     return qint64(size.width()) * size.height();
 }
 
+// Each size as decoded, kept for the run: the title bar, the task bar and every dialog ask for
+// the icon, and a size is decoded the first time it is asked for only.
+using DecodedSizes = QHash<int, QPixmap>;
+
 class EncodedIconEngine final : public QIconEngine {
 public:
-    explicit EncodedIconEngine(IconFile file) : file_(std::move(file)) {}
+    explicit EncodedIconEngine(IconFile file)
+        : file_(std::make_shared<const IconFile>(std::move(file))),
+          decoded_(std::make_shared<DecodedSizes>()) {}
 
     QPixmap pixmap(const QSize& size, QIcon::Mode mode, QIcon::State state) override {
         const IconEntry* entry = best_entry(size, state);
         if (entry == nullptr) {
             return {};
         }
-        QPixmap pixmap = QPixmap::fromImage(decode_icon_entry(file_, *entry));
+        QPixmap pixmap = decoded(*entry);
         if (pixmap.isNull()) {
             return {};
         }
@@ -58,25 +66,41 @@ public:
     QList<QSize> availableSizes(QIcon::Mode mode, QIcon::State state) override {
         QList<QSize> sizes;
         if (mode == QIcon::Normal && state == QIcon::Off) {
-            for (const IconEntry& entry : file_.entries) {
+            for (const IconEntry& entry : file_->entries) {
                 sizes.append(entry.size);
             }
         }
         return sizes;
     }
 
-    QIconEngine* clone() const override { return new EncodedIconEngine(file_); }
+    QIconEngine* clone() const override { return new EncodedIconEngine(file_, decoded_); }
     QString key() const override { return QStringLiteral("EncodedIconEngine"); }
-    bool isNull() override { return file_.entries.isEmpty(); }
+    bool isNull() override { return file_->entries.isEmpty(); }
 
 private:
+    // A copy shares the file and its decoded sizes.
+    EncodedIconEngine(std::shared_ptr<const IconFile> file, std::shared_ptr<DecodedSizes> decoded)
+        : file_(std::move(file)), decoded_(std::move(decoded)) {}
+
+    // entry's pixels, decoded the first time they are asked for; a null pixmap, kept as well,
+    // for damaged data.
+    QPixmap decoded(const IconEntry& entry) {
+        const auto found = decoded_->constFind(entry.index);
+        if (found != decoded_->constEnd()) {
+            return *found;
+        }
+        QPixmap pixmap = QPixmap::fromImage(decode_icon_entry(*file_, entry));
+        decoded_->insert(entry.index, pixmap);
+        return pixmap;
+    }
+
     // The entry QIcon's own pixmap engine would pick: the smallest that covers size, otherwise
     // the largest; the first in the file among equals. Every size is an Off state's, as pixmaps
     // added without a state are, which an On state falls back to.
     const IconEntry* best_entry(QSize size, QIcon::State /*state*/) const {
         const IconEntry* best = nullptr;
         const qint64 wanted = area(size);
-        for (const IconEntry& entry : file_.entries) {
+        for (const IconEntry& entry : file_->entries) {
             if (entry.size == size) {
                 return &entry;
             }
@@ -111,7 +135,8 @@ private:
         return shown;
     }
 
-    IconFile file_;
+    std::shared_ptr<const IconFile> file_;
+    std::shared_ptr<DecodedSizes> decoded_;
 };
 
 } // namespace

@@ -1,9 +1,14 @@
 #include "window/icon_file.h"
 
+#include "window/png_chunks.h"
+
 #include <QBuffer>
 #include <QImageReader>
 #include <QtEndian>
+#include <algorithm>
 #include <cstring>
+#include <optional>
+#include <utility>
 
 namespace sealwright {
 
@@ -28,18 +33,18 @@ qint64 row_bytes(qint64 width, int bits) {
     return (width * bits + 31) / 32 * 4;
 }
 
-QString too_large(const IconEntry& entry, QSize size, int max_side) {
-    return QStringLiteral("size %1 is %2 x %3 pixels, more than %4 x %4")
-        .arg(entry.index + 1)
-        .arg(size.width())
-        .arg(size.height())
-        .arg(max_side);
+IconFileProblem too_large(const IconEntry& entry, QSize size, int max_side) {
+    return {QStringLiteral("size %1 is %2 x %3 pixels, more than %4 x %4")
+                .arg(entry.index + 1)
+                .arg(size.width())
+                .arg(size.height())
+                .arg(max_side),
+            true};
 }
 
 // The size a PNG entry decodes to, read from its header alone.
-std::variant<QSize, QString> png_size(const QByteArray& bytes, const IconEntry& entry,
-                                      int max_side) {
-    QByteArray data = QByteArray::fromRawData(bytes.constData() + entry.offset, entry.length);
+std::variant<QSize, IconFileProblem> png_size(const IconEntry& entry, int max_side) {
+    QByteArray data = entry.png_picture;
     QBuffer buffer(&data);
     buffer.open(QIODevice::ReadOnly);
     QImageReader reader(&buffer, "png");
@@ -48,7 +53,7 @@ std::variant<QSize, QString> png_size(const QByteArray& bytes, const IconEntry& 
     reader.setAutoDetectImageFormat(false);
     const QSize size = reader.size();
     if (!size.isValid()) {
-        return QStringLiteral("size %1 is not a PNG image").arg(entry.index + 1);
+        return IconFileProblem{QStringLiteral("size %1 is not a PNG image").arg(entry.index + 1)};
     }
     if (size.width() > max_side || size.height() > max_side) {
         return too_large(entry, size, max_side);
@@ -59,10 +64,11 @@ std::variant<QSize, QString> png_size(const QByteArray& bytes, const IconEntry& 
 // The size a bitmap entry decodes to, once its bytes are known to cover the pixels and the mask
 // that Qt's reader takes from them. The sums follow that reader: the directory's width and
 // height where they are set, the bitmap header's where they are 0.
-std::variant<QSize, QString> bitmap_size(const QByteArray& bytes, const IconEntry& entry,
-                                         const char* directory_entry, int max_side) {
+std::variant<QSize, IconFileProblem> bitmap_size(const QByteArray& bytes, const IconEntry& entry,
+                                                 const char* directory_entry, int max_side) {
     const auto broken = [&entry](const char* why) {
-        return QStringLiteral("size %1 %2").arg(entry.index + 1).arg(QLatin1String(why));
+        return IconFileProblem{
+            QStringLiteral("size %1 %2").arg(entry.index + 1).arg(QLatin1String(why))};
     };
     if (entry.length < bitmap_header_size) {
         return broken("is cut short");
@@ -99,21 +105,48 @@ std::variant<QSize, QString> bitmap_size(const QByteArray& bytes, const IconEntr
     return QSize(int(width), int(height));
 }
 
+// The first two sizes, by their place in the file, whose bytes overlap each other or the
+// directory; -1 for the directory.
+std::optional<std::pair<int, int>> overlapping(const QList<IconEntry>& entries,
+                                               qsizetype directory_end) {
+    QList<const IconEntry*> by_offset;
+    for (const IconEntry& entry : entries) {
+        by_offset.append(&entry);
+    }
+    std::sort(by_offset.begin(), by_offset.end(), [](const IconEntry* a, const IconEntry* b) {
+        return a->offset != b->offset ? a->offset < b->offset : a->index < b->index;
+    });
+    qsizetype end = directory_end;
+    int last = -1;
+    for (const IconEntry* entry : by_offset) {
+        if (entry->offset < end) {
+            return std::pair{std::min(last, entry->index), std::max(last, entry->index)};
+        }
+        end = entry->offset + entry->length;
+        last = entry->index;
+    }
+    return std::nullopt;
+}
+
 } // namespace
 
-std::variant<IconFile, QString> parse_icon_file(QByteArray bytes, int max_side) {
+std::variant<IconFile, IconFileProblem> parse_icon_file(QByteArray bytes, int max_side) {
+    const auto problem = [](const QString& reason) {
+        return IconFileProblem{reason};
+    };
     if (bytes.size() < directory_size || u16(bytes, 0) != 0 || u16(bytes, 2) != 1) {
-        return QStringLiteral("not an ICO file");
+        return problem(QStringLiteral("not an ICO file"));
     }
     const int count = u16(bytes, 4);
     if (count == 0) {
-        return QStringLiteral("it holds no image");
+        return problem(QStringLiteral("it holds no image"));
     }
     if (count > icon_max_sizes) {
-        return QStringLiteral("it holds more than %1 sizes").arg(icon_max_sizes);
+        return problem(QStringLiteral("it holds more than %1 sizes").arg(icon_max_sizes));
     }
-    if (bytes.size() < directory_size + count * directory_entry_size) {
-        return QStringLiteral("its list of sizes is cut short");
+    const qsizetype directory_end = directory_size + count * directory_entry_size;
+    if (bytes.size() < directory_end) {
+        return problem(QStringLiteral("its list of sizes is cut short"));
     }
     IconFile file;
     for (int i = 0; i < count; ++i) {
@@ -123,18 +156,37 @@ std::variant<IconFile, QString> parse_icon_file(QByteArray bytes, int max_side) 
         entry.length = u32(bytes, at + 8);
         entry.offset = u32(bytes, at + 12);
         if (entry.offset > bytes.size() || entry.length > bytes.size() - entry.offset) {
-            return QStringLiteral("size %1 lies beyond the end of the file").arg(i + 1);
+            return problem(QStringLiteral("size %1 lies beyond the end of the file").arg(i + 1));
         }
+        file.entries.append(entry);
+    }
+    // Each size on bytes of its own, so that no byte is decoded twice: a file of many sizes
+    // that all point at one image would cost as many decodings.
+    if (const auto pair = overlapping(file.entries, directory_end)) {
+        if (pair->first < 0) {
+            return problem(
+                QStringLiteral("size %1 overlaps the list of sizes").arg(pair->second + 1));
+        }
+        return problem(QStringLiteral("sizes %1 and %2 share bytes")
+                           .arg(pair->first + 1)
+                           .arg(pair->second + 1));
+    }
+    for (IconEntry& entry : file.entries) {
         entry.png =
             entry.length >= png_signature_size &&
             std::memcmp(bytes.constData() + entry.offset, png_signature, png_signature_size) == 0;
-        auto size = entry.png ? png_size(bytes, entry, max_side)
-                              : bitmap_size(bytes, entry, bytes.constData() + at, max_side);
-        if (const auto* why = std::get_if<QString>(&size)) {
-            return *why;
+        if (entry.png) {
+            entry.png_picture =
+                png_picture_chunks(QByteArray(bytes.constData() + entry.offset, entry.length));
+        }
+        const char* directory_entry =
+            bytes.constData() + directory_size + entry.index * directory_entry_size;
+        auto size = entry.png ? png_size(entry, max_side)
+                              : bitmap_size(bytes, entry, directory_entry, max_side);
+        if (auto* why = std::get_if<IconFileProblem>(&size)) {
+            return std::move(*why);
         }
         entry.size = std::get<QSize>(size);
-        file.entries.append(entry);
     }
     file.bytes = std::move(bytes);
     return file;
@@ -143,9 +195,7 @@ std::variant<IconFile, QString> parse_icon_file(QByteArray bytes, int max_side) 
 QImage decode_icon_entry(const IconFile& file, const IconEntry& entry) {
     // A PNG entry is decoded by Qt's own PNG reader, a bitmap by its ICO plugin, which reads
     // the file's directory. Each reader is given its format alone (see png_size).
-    QByteArray bytes =
-        entry.png ? QByteArray::fromRawData(file.bytes.constData() + entry.offset, entry.length)
-                  : file.bytes;
+    QByteArray bytes = entry.png ? entry.png_picture : file.bytes;
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::ReadOnly);
     QImageReader reader(&buffer, entry.png ? "png" : "ico");

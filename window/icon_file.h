@@ -16,7 +16,8 @@ struct IconEntry {
     QSize size;
     qsizetype offset = 0;
     qsizetype length = 0;
-    bool png = false; // a PNG image; otherwise a device-independent bitmap with a mask
+    bool png = false;       // a PNG image; otherwise a device-independent bitmap with a mask
+    QByteArray png_picture; // a PNG entry's chunks that make its picture (png_picture_chunks)
 };
 
 struct IconFile {
@@ -27,10 +28,18 @@ struct IconFile {
 // The most sizes a file may hold.
 inline constexpr int icon_max_sizes = 64;
 
+// Why an ICO file is refused: a few words, and whether it is for a size too large.
+struct IconFileProblem {
+    QString reason;
+    bool too_large = false;
+};
+
 // Checks an ICO file's directory and each size's header without decoding any pixels: every size
-// lies within the file, has a format that decodes, is no wider or taller than max_side and has
-// all the bytes its pixels need. The reason, as a few words, when it doesn't.
-[[nodiscard]] std::variant<IconFile, QString> parse_icon_file(QByteArray bytes, int max_side);
+// lies within the file, on bytes of its own (no two sizes share or overlap bytes, nor a size and
+// the directory), has a format that decodes, is no wider or taller than max_side and has all the
+// bytes its pixels need.
+[[nodiscard]] std::variant<IconFile, IconFileProblem> parse_icon_file(QByteArray bytes,
+                                                                      int max_side);
 
 // The pixels of one size of a checked file, as Qt's ICO reader gives them, or a null image when
 // its compressed data turns out to be damaged.

@@ -1,7 +1,9 @@
 #include "window/keygen_about.h"
 
+#include "core/crypto_library.h"
 #include "core/key_file.h"
 #include "window/app_info.h"
+#include "window/crypto_library_message.h"
 #include "window/dialogs.h"
 #include "window/secret_word.h"
 #include "window/wait_cursor.h"
@@ -71,11 +73,22 @@ QString not_saved_message(KeyFileWriteFailure failure) {
                                "is mounted there from another place!\nYour old key file is "
                                "unchanged.\nGenerate the key in the folder the file comes "
                                "from, then try that again.");
-    case KeyFileWriteFailure::owner_not_kept:
-        return KeygenAbout::tr("Can't replace the key file crypter.key: it belongs to "
-                               "another user or group, and the new one can't be given to "
-                               "them!\nYour old key file is unchanged.\nGenerate the key "
-                               "as the user who owns the file, then try that again.");
+    case KeyFileWriteFailure::link_of_another_user:
+        return KeygenAbout::tr("Can't save the key file: crypter.key in this folder is a link "
+                               "that another user made!\nThe key is not written where it "
+                               "leads, and that file is unchanged.\nRemove the link, or start "
+                               "the program in a folder of your own, then try that again.");
+    case KeyFileWriteFailure::file_of_another_user:
+        return KeygenAbout::tr("Can't replace the key file crypter.key: it belongs to another "
+                               "user!\nThe key is not written into another user's file, and "
+                               "that file is unchanged.\nMove it out of the way, or start the "
+                               "program in a folder of your own, then try that again.");
+    case KeyFileWriteFailure::shared_hard_link:
+        return KeygenAbout::tr("Can't replace the key file crypter.key: it has other names "
+                               "(hard links), and this folder belongs to another user!\nThe "
+                               "key is not written into a file that someone else may have "
+                               "linked here, and your old key file is unchanged.\nStart the "
+                               "program in a folder of your own, then try that again.");
     case KeyFileWriteFailure::not_written:
         break;
     }
@@ -100,9 +113,14 @@ void keygen(Dialogs& dialogs) {
             KeygenAbout::tr("I can't make a key out of nothing..\nPlease try that again."));
         return;
     }
+    if (!crypto_library_available()) {
+        show_crypto_library_missing(dialogs);
+        return;
+    }
     SecretBytes word_utf8 = take_utf8(*word);
     const KeygenOutcome outcome = make_key_file(std::move(word_utf8));
     if (!outcome.derived) {
+        // The library is loaded, so the derivation ran out of memory.
         dialogs.error(KeygenAbout::tr("Keygen Error"),
                       KeygenAbout::tr("Unable to make a key out of the word.\nYour key file is "
                                       "unchanged. Please try that again."));

@@ -1,8 +1,10 @@
 #include "window/page_actions.h"
 
+#include "core/crypto_library.h"
 #include "core/fernet.h"
 #include "core/key_file.h"
 #include "fields/line_field.h"
+#include "window/crypto_library_message.h"
 #include "window/dialogs.h"
 #include "window/field_limit.h"
 #include "window/utf8_text.h"
@@ -136,6 +138,10 @@ void encrypter(Dialogs& dialogs, const PageFields& page) {
     if (!key) {
         return;
     }
+    if (!crypto_library_available()) {
+        show_crypto_library_missing(dialogs);
+        return;
+    }
     auto wait = wait_cursor_for(text);
     const QByteArray plaintext = text.toUtf8();
     // A token too long for the result field is not made at all.
@@ -163,6 +169,10 @@ void decrypter(Dialogs& dialogs, const PageFields& page) {
                                    PageActions::tr("I would need at least something to be able to "
                                                    "decrypt..\nPlease try that again."));
     if (!key) {
+        return;
+    }
+    if (!crypto_library_available()) {
+        show_crypto_library_missing(dialogs);
         return;
     }
     auto wait = wait_cursor_for(text);

@@ -1,8 +1,10 @@
 #include "window/resources.h"
 
+#include "core/file_descriptor.h"
 #include "window/encoded_icon_engine.h"
 #include "window/icon_file.h"
 #include "window/image_reduce.h"
+#include "window/png_chunks.h"
 
 #include <QBuffer>
 #include <QCoreApplication>
@@ -10,6 +12,11 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QImageReader>
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 #include <utility>
 
 namespace sealwright {
@@ -29,43 +36,75 @@ ResourceFailure unreadable(const QString& path, const QString& reason) {
                 .arg(path, reason)};
 }
 
-// The file called name in the first of dirs that holds it, read whole, or why it can't be. A
-// file larger than image_file_max_size is refused from its size alone, and no more than that
-// bound plus one byte is ever read, should it grow meanwhile.
+ResourceFailure too_large(const QString& path, const QString& reason) {
+    return {QStringLiteral("sealwright: cannot start: the image file %1 is too large (%2)")
+                .arg(path, reason)};
+}
+
+// The file called name in the first of dirs that holds it, read whole, or why it can't be. It
+// is opened without blocking (a FIFO or a link to /proc/kmsg must not hang the start) and must be
+// a regular file whose every byte fstat counts: files of /proc and /sys say they hold nothing,
+// whatever they give. A file larger than image_file_max_size is refused from its size alone, and
+// no more than that bound plus one byte is ever read.
 std::variant<std::pair<QString, QByteArray>, ResourceFailure> read_file(const QStringList& dirs,
                                                                         const QString& name) {
     const QString path = find_resource(dirs, name);
     if (path.isEmpty()) {
         return not_found(name, dirs);
     }
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        return unreadable(path, file.errorString());
+    const detail::Fd file(
+        ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
+    if (!file.valid()) {
+        return unreadable(path, QString::fromLocal8Bit(std::strerror(errno)));
     }
-    const auto too_large = [&path] {
-        return unreadable(path,
-                          QStringLiteral("it is larger than %1 bytes").arg(image_file_max_size));
-    };
-    if (file.size() > image_file_max_size) {
-        return too_large();
+    struct stat info = {};
+    if (::fstat(file.get(), &info) != 0) {
+        return unreadable(path, QString::fromLocal8Bit(std::strerror(errno)));
     }
-    QByteArray bytes = file.read(image_file_max_size + 1);
-    if (file.error() != QFileDevice::NoError) {
-        return unreadable(path, file.errorString());
+    if (!S_ISREG(info.st_mode)) {
+        return unreadable(path, QStringLiteral("it is not a regular file"));
     }
-    if (bytes.size() > image_file_max_size) {
-        return too_large();
+    if (info.st_size > image_file_max_size) {
+        return too_large(path,
+                         QStringLiteral("it is larger than %1 bytes").arg(image_file_max_size));
     }
+    if (info.st_size == 0) {
+        return unreadable(path, QStringLiteral("it is empty"));
+    }
+    QByteArray bytes(qsizetype(info.st_size) + 1, Qt::Uninitialized);
+    qsizetype filled = 0;
+    while (filled < bytes.size()) {
+        const ssize_t got =
+            ::read(file.get(), bytes.data() + filled, size_t(bytes.size() - filled));
+        if (got < 0 && errno == EINTR) {
+            continue;
+        }
+        if (got < 0) {
+            return unreadable(path, QString::fromLocal8Bit(std::strerror(errno)));
+        }
+        if (got == 0) {
+            break;
+        }
+        filled += got;
+    }
+    if (filled != info.st_size) {
+        return unreadable(path, QStringLiteral("it changed while it was read"));
+    }
+    bytes.truncate(filled);
     return std::pair{path, std::move(bytes)};
 }
 
-// A PNG file, its size checked from its header before its pixels are decoded.
-std::variant<QImage, ResourceFailure> load_image(const QStringList& dirs, const QString& name) {
+// A PNG file, its size checked from its header before its pixels are decoded, and only the
+// chunks that make its picture decoded (png_picture_chunks). bound is the largest image the
+// window can show, reduced, as it shows it.
+std::variant<QImage, ResourceFailure> load_image(const QStringList& dirs, const QString& name,
+                                                 QSize bound) {
     auto read = read_file(dirs, name);
     if (auto* failure = std::get_if<ResourceFailure>(&read)) {
         return *failure;
     }
-    auto& [path, bytes] = std::get<std::pair<QString, QByteArray>>(read);
+    auto& [path, file_bytes] = std::get<std::pair<QString, QByteArray>>(read);
+    QByteArray bytes = png_picture_chunks(file_bytes);
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::ReadOnly);
     // Qt's own PNG reader alone: otherwise Qt asks every image format plugin about the format,
@@ -76,11 +115,12 @@ std::variant<QImage, ResourceFailure> load_image(const QStringList& dirs, const 
         return unreadable(path, QStringLiteral("not a PNG image"));
     }
     const QSize size = reader.size();
-    if (size.width() > image_max_side || size.height() > image_max_side) {
-        return unreadable(path, QStringLiteral("it is %1 x %2 pixels, more than %3 x %3")
-                                    .arg(size.width())
-                                    .arg(size.height())
-                                    .arg(image_max_side));
+    if (size.width() > bound.width() || size.height() > bound.height()) {
+        return too_large(path, QStringLiteral("it is %1 x %2 pixels, more than %3 x %4")
+                                   .arg(size.width())
+                                   .arg(size.height())
+                                   .arg(bound.width())
+                                   .arg(bound.height()));
     }
     QImage image = reader.read();
     if (image.isNull()) {
@@ -96,8 +136,8 @@ std::variant<QIcon, ResourceFailure> load_icon(const QStringList& dirs, const QS
     }
     auto& [path, bytes] = std::get<std::pair<QString, QByteArray>>(read);
     auto icon = parse_icon_file(std::move(bytes), icon_max_side);
-    if (const auto* why = std::get_if<QString>(&icon)) {
-        return unreadable(path, *why);
+    if (const auto* why = std::get_if<IconFileProblem>(&icon)) {
+        return why->too_large ? too_large(path, why->reason) : unreadable(path, why->reason);
     }
     return encoded_icon(std::get<IconFile>(std::move(icon)));
 }
@@ -144,18 +184,20 @@ std::variant<Resources, ResourceFailure> load_resources(const QStringList& dirs)
     if (auto* failure = std::get_if<ResourceFailure>(&icon)) {
         return *failure;
     }
-    auto logo = load_image(dirs, logo_file);
+    auto logo = load_image(dirs, logo_file, image_max_size(shown_logo_max_size, logo_reduction));
     if (auto* failure = std::get_if<ResourceFailure>(&logo)) {
         return *failure;
     }
-    auto small_icon = load_image(dirs, small_icon_file);
+    auto small_icon = load_image(dirs, small_icon_file,
+                                 image_max_size(shown_small_icon_max_size, small_icon_reduction));
     if (auto* failure = std::get_if<ResourceFailure>(&small_icon)) {
         return *failure;
     }
     const QImage& logo_image = std::get<QImage>(logo);
     const QImage& small_icon_image = std::get<QImage>(small_icon);
-    return Resources{std::get<QIcon>(std::move(icon)), reduce_image(logo_image, 2),
-                     reduce_image(small_icon_image, 3), logo_image, small_icon_image};
+    return Resources{std::get<QIcon>(std::move(icon)), reduce_image(logo_image, logo_reduction),
+                     reduce_image(small_icon_image, small_icon_reduction), logo_image,
+                     small_icon_image};
 }
 
 QStringList resource_dirs_of_this_process() {

@@ -3,9 +3,11 @@
 #include <QCoreApplication>
 #include <QFile>
 #include <QtEndian>
+#include <algorithm>
 #include <array>
 #include <cstring>
 #include <map>
+#include <vector>
 
 namespace sealwright {
 
@@ -74,14 +76,38 @@ private:
     QByteArrayView bytes_;
 };
 
+// The bytes of a block that the lists or messages read so far have taken, so that the check
+// reads each byte once.
+class TakenBytes {
+public:
+    explicit TakenBytes(qsizetype size) : taken_(std::size_t(size), false) {}
+
+    // Takes the length bytes from at for one list or message; false when a byte of them was
+    // taken already.
+    [[nodiscard]] bool take(qsizetype at, qsizetype length) {
+        const auto first = taken_.begin() + at;
+        const auto last = first + length;
+        if (std::find(first, last, true) != last) {
+            return false;
+        }
+        std::fill(first, last, true);
+        return true;
+    }
+
+private:
+    std::vector<bool> taken_;
+};
+
 // Each hash table entry of the contexts block leads to a list of names, each a length byte and
-// that many bytes, ended by a zero length.
+// that many bytes, ended by a zero length. Each list is an entry's own, so that each byte is read
+// once however many entries there are.
 bool contexts_are_whole(const Block& contexts) {
     quint32 table_size = 0;
     if (!contexts.read16(0, table_size) || table_size == 0 || !contexts.holds(2, 2 * table_size)) {
         return false;
     }
     const qsizetype lists = 2 + 2 * qsizetype(table_size);
+    TakenBytes taken(contexts.size());
     for (qsizetype entry = 0; entry < qsizetype(table_size); ++entry) {
         quint32 offset = 0;
         if (!contexts.read16(2 + 2 * entry, offset)) {
@@ -93,14 +119,14 @@ bool contexts_are_whole(const Block& contexts) {
         qsizetype at = lists + 2 * qsizetype(offset);
         for (;;) {
             quint32 length = 0;
-            if (!contexts.read8(at, length)) {
+            if (!contexts.read8(at, length) || !taken.take(at, 1)) {
                 return false;
             }
             ++at;
             if (length == 0) {
                 break;
             }
-            if (!contexts.holds(at, length)) {
+            if (!contexts.holds(at, length) || !taken.take(at, qsizetype(length))) {
                 return false;
             }
             at += length;
@@ -110,12 +136,14 @@ bool contexts_are_whole(const Block& contexts) {
 }
 
 // The message at offset, read field by field as a look-up reads it, until its end or a field a
-// look-up stops at.
-bool message_is_whole(const Block& messages, qsizetype at) {
+// look-up stops at. Each of its bytes must be its own: a look-up reads a message whole for each
+// hash entry that leads to it (until it finds the text it looks for), so two entries that share a
+// message, or messages that overlap, would make one look-up read the same bytes again and again.
+bool message_is_whole(const Block& messages, qsizetype at, TakenBytes& taken) {
     for (;;) {
         quint32 tag = 0;
-        if (!messages.read8(at, tag)) {
-            return false; // no end before the block's end
+        if (!messages.read8(at, tag) || !taken.take(at, 1)) {
+            return false; // no end before the block's end, or shared
         }
         ++at;
         quint32 length = 0;
@@ -123,7 +151,7 @@ bool message_is_whole(const Block& messages, qsizetype at) {
         case message_end:
             return true;
         case obsolete_field:
-            if (!messages.holds(at, 4)) {
+            if (!messages.holds(at, 4) || !taken.take(at, 4)) {
                 return false;
             }
             at += 4;
@@ -132,13 +160,14 @@ bool message_is_whole(const Block& messages, qsizetype at) {
         case source_text_field:
         case context_field:
         case comment_field:
-            if (!messages.read32(at, length)) {
+            if (!messages.read32(at, length) || !taken.take(at, 4)) {
                 return false;
             }
             at += 4;
             // A comment's first byte is read even when it is empty; a translation is UTF-16.
             if (!messages.holds(at, length) || (tag == comment_field && at >= messages.size()) ||
-                (tag == translation_field && length % 2 != 0)) {
+                (tag == translation_field && length % 2 != 0) ||
+                !taken.take(at, qsizetype(length))) {
                 return false;
             }
             at += length;
@@ -149,15 +178,18 @@ bool message_is_whole(const Block& messages, qsizetype at) {
     }
 }
 
-// Each entry of the hashes block, a hash and an offset of 32 bits each, leads to a whole message.
+// Each entry of the hashes block, a hash and an offset of 32 bits each, leads to a whole message
+// of its own. The check reads each byte of the messages block at most once, so its time grows
+// with the file's size alone.
 bool hashes_are_whole(const Block& hashes, const Block& messages) {
     if (hashes.size() % 8 != 0) {
         return false;
     }
+    TakenBytes taken(messages.size());
     for (qsizetype entry = 0; entry < hashes.size(); entry += 8) {
         quint32 offset = 0;
         if (!hashes.read32(entry + 4, offset) || qsizetype(offset) >= messages.size() ||
-            !message_is_whole(messages, qsizetype(offset))) {
+            !message_is_whole(messages, qsizetype(offset), taken)) {
             return false;
         }
     }

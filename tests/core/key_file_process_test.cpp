@@ -290,6 +290,61 @@ INSTANTIATE_TEST_SUITE_P(Limits, FileSizeLimit,
                                     (c.unnamed ? "_unnamed" : "_named");
                          });
 
+// The key file written in place: it has a second name, which must get the new key too, so no new
+// file is put in its place.
+class InPlace : public KeyFileProcessTest {
+protected:
+    void SetUp() override {
+        KeyFileProcessTest::SetUp();
+        write_old_key();
+        second = dir / "second.key";
+        fs::create_hard_link(key_path, second);
+    }
+    fs::path second;
+};
+
+TEST_F(InPlace, ASignalDuringTheSyncEndsOnlyOnceTheNewKeyIsWhole) {
+    for (const int signal_number : {SIGTERM, SIGINT, SIGHUP}) {
+        SCOPED_TRACE(::sigabbrev_np(signal_number));
+        fs::remove(mark);
+        WriterSetup setup;
+        setup.slow_sync = true;
+        const pid_t writer = start_writer(setup);
+        ASSERT_GT(writer, 0);
+        const bool syncing = wait_for_sync(writer);
+        if (syncing) {
+            ASSERT_EQ(::kill(writer, signal_number), 0);
+        }
+        const int status = wait_status(writer);
+        ASSERT_TRUE(syncing) << "the writer ended before its sync, status " << status;
+        ASSERT_TRUE(WIFSIGNALED(status)) << "status " << status;
+        EXPECT_EQ(WTERMSIG(status), signal_number);
+        EXPECT_EQ(read_file(key_path), new_key);
+        EXPECT_EQ(read_file(second), new_key);
+        EXPECT_EQ(fs::hard_link_count(key_path), 2u);
+        EXPECT_EQ(names_in(dir), (std::set<std::string>{"crypter.key", "second.key"}));
+        std::ofstream(key_path, std::ios::binary | std::ios::trunc) << old_key;
+    }
+}
+
+TEST_F(InPlace, AFileSizeLimitIsAWriteErrorThatPutsTheOldKeyBack) {
+    // The limit stops the write after 0 or 10 bytes of the new key; the bytes it overwrote are
+    // put back, in both names.
+    for (const long limit : {0L, 10L}) {
+        SCOPED_TRACE(limit);
+        WriterSetup setup;
+        setup.file_size_limit = limit;
+        const pid_t writer = start_writer(setup);
+        ASSERT_GT(writer, 0);
+        const int status = wait_status(writer);
+        ASSERT_TRUE(WIFEXITED(status)) << "ended by signal " << WTERMSIG(status);
+        EXPECT_EQ(WEXITSTATUS(status), exit_code_of(KeyFileWriteFailure::not_written));
+        EXPECT_EQ(read_file(key_path), old_key);
+        EXPECT_EQ(read_file(second), old_key);
+        EXPECT_EQ(names_in(dir), (std::set<std::string>{"crypter.key", "second.key"}));
+    }
+}
+
 // How the new key file gets its name.
 enum class Route { unnamed_linked, unnamed_linked_through_proc, named };
 

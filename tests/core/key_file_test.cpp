@@ -278,6 +278,20 @@ TEST_F(KeyFileTest, ReadGivesTheBytesUnchanged) {
     }
 }
 
+TEST_F(KeyFileTest, AKeyWithBlanksAroundItIsReadAndParsed) {
+    // A hand edit may leave blanks and line ends; the parser, not the read, decides.
+    for (const std::string& content :
+         {std::string(new_key) + std::string(5000, ' '),
+          "\n\n" + std::string(new_key) + std::string(key_file_max_size - 46, '\n')}) {
+        SCOPED_TRACE(content.size());
+        write_file(key_path, content);
+        const auto read = read_key_file(key_path);
+        ASSERT_TRUE(read.ok());
+        EXPECT_EQ(read->size(), content.size());
+        EXPECT_TRUE(parse_key(as_view(*read)).ok());
+    }
+}
+
 TEST_F(KeyFileTest, ReadFollowsASymlink) {
     write_file(dir / "target.key", old_key);
     fs::create_symlink("target.key", key_path);
@@ -413,8 +427,7 @@ enum ReadOnlyCheck {
 
 TEST_F(KeyFileTest, AKeyFileTheUserMayNotReplaceStaysAsItIs) {
     // Root may write every file, so the rule is checked as an ordinary user, in a folder that
-    // user owns. The user made one key file read-only, or the folder; the others belong to
-    // someone else.
+    // user owns. The user made one key file read-only; the others belong to someone else.
     ASSERT_TRUE(test_support::hand_over(dir.string()));
     struct Case {
         const char* name;
@@ -430,13 +443,12 @@ TEST_F(KeyFileTest, AKeyFileTheUserMayNotReplaceStaysAsItIs) {
          KeyFileWriteFailure::file_not_writable},
         {"another user's, readable by all", readable_by_all | fs::perms::owner_write, true, false,
          KeyFileWriteFailure::file_not_writable},
-        // The user may write it, but the new file could not be given to its owner.
-        {"another user's, writable by all",
+        // Written in place it would be; but it is another user's, and the key never goes into
+        // another user's file.
+        {"another user's, writable by all, in a folder made read-only",
          readable_by_all | fs::perms::owner_write | fs::perms::group_write |
              fs::perms::others_write,
-         true, false, KeyFileWriteFailure::owner_not_kept},
-        {"writable, in a folder made read-only", fs::perms::owner_read | fs::perms::owner_write,
-         false, true, KeyFileWriteFailure::folder_not_writable},
+         true, true, KeyFileWriteFailure::file_of_another_user},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -480,9 +492,10 @@ TEST_F(KeyFileTest, AKeyFileTheUserMayNotReplaceStaysAsItIs) {
     }
 }
 
-TEST_F(KeyFileTest, AReplacedKeyFileKeepsItsOwnerAndGroup) {
-    // As with sudo: root writes the key where the key file, or the file a link leads to,
-    // belongs to someone else. A new key file is root's own.
+TEST_F(KeyFileTest, AReplacedKeyFileIsTheRunningUsersOwn) {
+    // As with sudo: root writes the key where the key file, or the file root's own link leads
+    // to, belongs to someone else. The new key file is root's, owner-only, so that the other user
+    // can't read root's key; the group is kept only for a file of root's own.
     if (::geteuid() != 0) {
         GTEST_SKIP() << "only root can give a file to someone else and write it as itself";
     }
@@ -494,11 +507,12 @@ TEST_F(KeyFileTest, AReplacedKeyFileKeepsItsOwnerAndGroup) {
         uid_t owner;
         gid_t group;
         bool through_a_link;
+        gid_t group_after;
     };
     const Case cases[] = {
-        {"another user's", other, other_group, false},
-        {"root's, in another group", 0, other_group, false},
-        {"another user's, behind a link", other, other_group, true},
+        {"another user's", other, other_group, false, 0},
+        {"root's, in another group", 0, other_group, false, other_group},
+        {"another user's, behind root's link", other, other_group, true, 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -514,20 +528,19 @@ TEST_F(KeyFileTest, AReplacedKeyFileKeepsItsOwnerAndGroup) {
         ASSERT_TRUE(write_key_file(new_key, key_path).ok());
         struct stat after = {};
         ASSERT_EQ(::stat(file.c_str(), &after), 0);
-        EXPECT_EQ(after.st_uid, c.owner);
-        EXPECT_EQ(after.st_gid, c.group);
+        EXPECT_EQ(after.st_uid, 0u);
+        EXPECT_EQ(after.st_gid, c.group_after);
         EXPECT_EQ(after.st_mode & 07777, mode_t{0600});
         EXPECT_EQ(read_file(file), new_key);
         EXPECT_EQ(fs::is_symlink(key_path), c.through_a_link);
+        const auto other_reads = test_support::run_as_ordinary_user(
+            [&]() -> int { return ::access(file.c_str(), R_OK) == 0 ? 1 : 0; });
+        ASSERT_TRUE(other_reads.ran) << other_reads.problem;
+        EXPECT_EQ(other_reads.exit_code, 0) << "another user can read the new key";
         fs::remove(key_path);
         fs::remove(file);
         EXPECT_TRUE(fs::is_empty(dir));
     }
-
-    ASSERT_TRUE(write_key_file(new_key, key_path).ok());
-    struct stat made = {};
-    ASSERT_EQ(::stat(key_path.c_str(), &made), 0);
-    EXPECT_EQ(made.st_uid, 0u);
 }
 
 TEST_F(KeyFileTest, AKeyFileMountedOverIsNotReplaced) {
@@ -571,36 +584,186 @@ TEST_F(KeyFileTest, AKeyFileMountedOverIsNotReplaced) {
     EXPECT_EQ(read_file(dir / "elsewhere" / "source.key"), "mounted");
 }
 
-TEST_F(KeyFileTest, ALinkPlantedByAnotherUserInASharedStickyFolderIsNotFollowed) {
-    // A folder like /tmp: everyone may write, and the sticky bit keeps entries to their owners.
-    // Another user's link there could point at any of this user's files.
+TEST_F(KeyFileTest, OnlyALinkOfTheRunningUserIsFollowed) {
+    // Root in a folder of another user, whose crypter.key is that user's link to a file of
+    // root's: following it would write root's key over root's file. The same link in a shared
+    // sticky folder such as /tmp, and the link of the folder's owner, are not followed either.
     if (::geteuid() != 0) {
         GTEST_SKIP() << "only root can make a link that belongs to another user";
     }
     uid_t other = 0;
     gid_t other_group = 0;
     ASSERT_TRUE(test_support::ordinary_user_ids(other, other_group));
-    const fs::path shared = dir / "shared";
-    fs::create_directory(shared);
-    fs::permissions(shared, fs::perms::all | fs::perms::sticky_bit);
-    write_file(dir / "victim", "this user's own file");
-    fs::create_symlink(dir / "victim", shared / "crypter.key");
+    for (const fs::perms folder_mode :
+         {fs::perms::owner_all, fs::perms::all | fs::perms::sticky_bit}) {
+        SCOPED_TRACE(static_cast<int>(folder_mode));
+        const fs::path folder = dir / "folder";
+        fs::create_directory(folder);
+        fs::permissions(folder, folder_mode);
+        ASSERT_EQ(::chown(folder.c_str(), other, other_group), 0);
+        write_file(dir / "victim", "root's own file");
+        fs::create_symlink(dir / "victim", folder / "crypter.key");
+        ASSERT_EQ(::lchown((folder / "crypter.key").c_str(), other, other_group), 0);
 
-    // The folder's owner (root here) may link, as this user may.
-    ASSERT_TRUE(write_key_file(new_key, shared / "crypter.key").ok());
-    EXPECT_EQ(read_file(dir / "victim"), new_key);
+        const auto written = write_key_file(new_key, folder / "crypter.key");
+        ASSERT_FALSE(written.ok());
+        EXPECT_EQ(written.failure(), KeyFileWriteFailure::link_of_another_user);
+        EXPECT_EQ(read_file(dir / "victim"), "root's own file");
+        EXPECT_TRUE(fs::is_symlink(folder / "crypter.key"));
+        EXPECT_EQ(names_in(folder), std::set<std::string>{"crypter.key"});
 
-    write_file(dir / "victim", "this user's own file");
-    ASSERT_EQ(::lchown((shared / "crypter.key").c_str(), other, other_group), 0);
-    EXPECT_FALSE(write_key_file(new_key, shared / "crypter.key").ok());
-    EXPECT_EQ(read_file(dir / "victim"), "this user's own file");
-    EXPECT_TRUE(fs::is_symlink(shared / "crypter.key"));
-    EXPECT_EQ(names_in(shared), std::set<std::string>{"crypter.key"});
+        // Root's own link in the same place is followed.
+        fs::remove(folder / "crypter.key");
+        fs::create_symlink(dir / "victim", folder / "crypter.key");
+        EXPECT_TRUE(write_key_file(new_key, folder / "crypter.key").ok());
+        EXPECT_EQ(read_file(dir / "victim"), new_key);
+        fs::remove_all(folder);
+        fs::remove(dir / "victim");
+    }
+}
 
-    // Without the sticky bit the folder's owner takes no such care, and the link is followed.
-    fs::permissions(shared, fs::perms::all);
-    EXPECT_TRUE(write_key_file(new_key, shared / "crypter.key").ok());
-    EXPECT_EQ(read_file(dir / "victim"), new_key);
+TEST_F(KeyFileTest, ALinkInAChainThatAnotherUserMadeIsNotFollowed) {
+    if (::geteuid() != 0) {
+        GTEST_SKIP() << "only root can make a link that belongs to another user";
+    }
+    uid_t other = 0;
+    gid_t other_group = 0;
+    ASSERT_TRUE(test_support::ordinary_user_ids(other, other_group));
+    write_file(dir / "victim", "root's own file");
+    fs::create_symlink(dir / "victim", dir / "middle");
+    ASSERT_EQ(::lchown((dir / "middle").c_str(), other, other_group), 0);
+    fs::create_symlink("middle", key_path);
+
+    const auto written = write_key_file(new_key, key_path);
+    ASSERT_FALSE(written.ok());
+    EXPECT_EQ(written.failure(), KeyFileWriteFailure::link_of_another_user);
+    EXPECT_EQ(read_file(dir / "victim"), "root's own file");
+}
+
+// Exit codes of the ordinary user's in-place checks below.
+enum InPlaceCheck {
+    in_place_passed = 0,
+    in_place_setup_failed = 1,
+    in_place_wrong_outcome = 2,
+    in_place_wrong_content = 3,
+    in_place_replaced = 4,
+    in_place_left_behind = 5,
+};
+
+TEST_F(KeyFileTest, WritesInPlaceWhereNoNewFileCanBeMade) {
+    // As a plain create-or-truncate write would: the user's own key file in a folder the user may
+    // not write, with a second name, or in a group the user isn't in (which a new file could not
+    // be given). A write stopped midway by a file-size limit leaves the old key whole. Run as an
+    // ordinary user, for whom the folder's permission counts.
+    ASSERT_TRUE(test_support::hand_over(dir.string()));
+    struct Case {
+        const char* name;
+        bool folder_read_only;
+        bool second_name;
+        bool foreign_group; // root gives the file a group that the user isn't in
+        long size_limit;    // -1: none
+        std::string_view key_after;
+    };
+    const Case cases[] = {
+        {"in a folder made read-only", true, false, false, -1, new_key},
+        {"with a second name", false, true, false, -1, new_key},
+        {"with a second name, in a folder made read-only", true, true, false, -1, new_key},
+        {"in a group the user isn't in", false, false, true, -1, new_key},
+        {"stopped midway, in a folder made read-only", true, false, false, 10, old_key},
+        {"stopped midway, with a second name", false, true, false, 10, old_key},
+    };
+    uid_t user = ::geteuid();
+    gid_t user_group = ::getegid();
+    if (::geteuid() == 0) {
+        ASSERT_TRUE(test_support::ordinary_user_ids(user, user_group));
+    }
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        if (c.foreign_group && ::geteuid() != 0) {
+            continue; // an ordinary user can't give a file a group of which it is no member
+        }
+        if (c.foreign_group) {
+            write_file(key_path, old_key);
+            fs::permissions(key_path,
+                            fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
+            ASSERT_EQ(::chown(key_path.c_str(), user, 0), 0); // root's group
+        }
+        const auto run = test_support::run_as_ordinary_user([&]() -> int {
+            std::error_code error;
+            if (!c.foreign_group) {
+                std::ofstream(key_path, std::ios::binary) << old_key;
+                fs::permissions(key_path,
+                                fs::perms::owner_read | fs::perms::owner_write |
+                                    fs::perms::group_read | fs::perms::others_read,
+                                error);
+            }
+            if (c.second_name && !error) {
+                fs::create_hard_link(key_path, dir / "second.key", error);
+            }
+            if (c.folder_read_only && !error) {
+                fs::permissions(dir, fs::perms::owner_read | fs::perms::owner_exec, error);
+            }
+            struct stat before = {};
+            if (error || ::stat(key_path.c_str(), &before) != 0) {
+                return in_place_setup_failed;
+            }
+            bool ok = false;
+            if (c.size_limit >= 0) {
+                const ScopedFileSizeLimit limit(static_cast<rlim_t>(c.size_limit));
+                if (!limit.applied()) {
+                    return in_place_setup_failed;
+                }
+                const auto written = write_key_file(new_key, key_path);
+                ok = written.ok() || written.failure() == KeyFileWriteFailure::not_written;
+            } else {
+                ok = write_key_file(new_key, key_path).ok();
+            }
+            if (!ok) {
+                return in_place_wrong_outcome;
+            }
+            struct stat after = {};
+            if (::stat(key_path.c_str(), &after) != 0 || after.st_ino != before.st_ino ||
+                after.st_gid != before.st_gid) {
+                return in_place_replaced;
+            }
+            if (read_file(key_path) != c.key_after ||
+                (c.second_name && read_file(dir / "second.key") != c.key_after) ||
+                (after.st_mode & 07777) != 0600) {
+                return in_place_wrong_content;
+            }
+            const std::set<std::string> names =
+                c.second_name ? std::set<std::string>{"crypter.key", "second.key"}
+                              : std::set<std::string>{"crypter.key"};
+            return names_in(dir) == names ? in_place_passed : in_place_left_behind;
+        });
+        fs::permissions(dir, fs::perms::owner_all);
+        ASSERT_TRUE(run.ran) << run.problem;
+        EXPECT_EQ(run.exit_code, in_place_passed);
+        fs::remove(key_path);
+        fs::remove(dir / "second.key");
+    }
+}
+
+TEST_F(KeyFileTest, AHardLinkedKeyFileInAnotherUsersFolderIsNotWrittenInto) {
+    // Another user's folder holds a second name of a file of root's: its owner may have linked
+    // it there to have root's key written into it. Root neither writes into it nor replaces it.
+    if (::geteuid() != 0) {
+        GTEST_SKIP() << "only root works in a folder of another user's";
+    }
+    uid_t other = 0;
+    gid_t other_group = 0;
+    ASSERT_TRUE(test_support::ordinary_user_ids(other, other_group));
+    const fs::path folder = dir / "theirs";
+    fs::create_directory(folder);
+    ASSERT_EQ(::chown(folder.c_str(), other, other_group), 0);
+    write_file(dir / "roots.key", old_key);
+    fs::create_hard_link(dir / "roots.key", folder / "crypter.key");
+
+    const auto written = write_key_file(new_key, folder / "crypter.key");
+    ASSERT_FALSE(written.ok());
+    EXPECT_EQ(written.failure(), KeyFileWriteFailure::shared_hard_link);
+    EXPECT_EQ(read_file(dir / "roots.key"), old_key);
+    EXPECT_EQ(fs::hard_link_count(dir / "roots.key"), 2u);
 }
 
 // Changes the working directory for the scope of one test.

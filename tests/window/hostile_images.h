@@ -97,4 +97,32 @@ inline QByteArray icon_of(const QByteArray& image, int count) {
     return ico;
 }
 
+// An ICO file of two sizes of the same length whose second size starts at the first one's
+// offset plus shift, or (shift -1) whose one size starts inside its list of sizes.
+inline QByteArray overlapping_icon(const QByteArray& image, int shift) {
+    if (shift < 0) {
+        QByteArray ico = icon_of(image, 1);
+        qToLittleEndian(quint32(6 + 8), ico.data() + 6 + 12);
+        return ico;
+    }
+    QByteArray ico = icon_of(image, 2);
+    qToLittleEndian(quint32(6 + 16 * 2 + shift), ico.data() + 6 + 16 + 12);
+    qToLittleEndian(quint32(image.size() - shift), ico.data() + 6 + 16 + 8);
+    return ico;
+}
+
+// The PNG image png with count compressed text chunks (zTXt) after its header, each of which
+// inflates to a mebibyte of blanks from about a kilobyte.
+inline QByteArray with_text_chunks(const QByteArray& png, int count) {
+    const QByteArray text = QByteArray("Comment") + '\0' + '\0' +
+                            qCompress(QByteArray(1024 * 1024, ' ')).mid(4); // zlib stream
+    const qsizetype after_header = 8 + 12 + 13;
+    QByteArray bytes = png.left(after_header);
+    for (int i = 0; i < count; ++i) {
+        bytes.append(png_chunk("zTXt", text));
+    }
+    bytes.append(png.mid(after_header));
+    return bytes;
+}
+
 } // namespace hostile_images

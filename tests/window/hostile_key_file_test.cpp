@@ -20,6 +20,8 @@ class HostileKeyFileTest : public WindowFixture {
 private slots:
     void hostile_key_files_data();
     void hostile_key_files();
+    void key_with_blanks_around_it_is_used_data();
+    void key_with_blanks_around_it_is_used();
 };
 
 SEALWRIGHT_TEST_CLASS(HostileKeyFileTest)
@@ -217,6 +219,25 @@ void HostileKeyFileTest::hostile_key_files() {
     // The fields are as they were, and the window goes on working.
     QVERIFY(!window_->encrypt_page().output->isEnabled());
     QVERIFY(!window_->decrypt_page().output->isEnabled());
+}
+
+void HostileKeyFileTest::key_with_blanks_around_it_is_used_data() {
+    QTest::addColumn<QByteArray>("before");
+    QTest::addColumn<QByteArray>("after");
+    QTest::newRow("5,000 blanks after the key") << QByteArray() << QByteArray(5000, ' ');
+    QTest::newRow("line ends around the key, 60 KiB in all")
+        << QByteArray("\n\n") << QByteArray(60 * 1024, '\n');
+}
+
+void HostileKeyFileTest::key_with_blanks_around_it_is_used() {
+    // A hand edit may leave blanks and line ends around the key; the key parser skips them.
+    QFETCH(QByteArray, before);
+    QFETCH(QByteArray, after);
+    write_file(key_file, before + key_text_of("old word") + after);
+    window_->encrypt_page().input->setText(QStringLiteral("some text"));
+    window_->findChild<QPushButton*>(QStringLiteral("encrypt_input_btn"))->click();
+    QCOMPARE(titles_of(dialogs_->shown), QByteArray());
+    QVERIFY(window_->encrypt_page().output->text().startsWith(QStringLiteral("gAAAAA")));
 }
 
 #include "hostile_key_file_test.moc"

@@ -11,6 +11,7 @@
 #include <QImageReader>
 #include <QScreen>
 #include <QTest>
+#include <sys/stat.h>
 
 class ImagesResourcesTest : public WindowFixture {
     Q_OBJECT
@@ -28,6 +29,11 @@ private slots:
     void load_resources_failures();
     void load_resources_refuses_images_past_the_bounds_data();
     void load_resources_refuses_images_past_the_bounds();
+    void load_resources_refuses_what_is_not_a_regular_file_data();
+    void load_resources_refuses_what_is_not_a_regular_file();
+    void load_resources_takes_images_the_window_can_show_data();
+    void load_resources_takes_images_the_window_can_show();
+    void icon_sizes_are_decoded_once();
     void largest_images_keep_the_window_on_the_screen();
     void encoded_icon_answers_as_an_icon_of_pixmaps_data();
     void encoded_icon_answers_as_an_icon_of_pixmaps();
@@ -211,47 +217,160 @@ void ImagesResourcesTest::load_resources_refuses_images_past_the_bounds_data() {
     QTest::addColumn<QString>("file");
     QTest::addColumn<QByteArray>("content");
     QTest::addColumn<qint64>("sparse_size");
-    QTest::addColumn<QString>("reason");
-    const QString larger = QStringLiteral("it is larger than 1048576 bytes");
+    QTest::addColumn<QString>("problem"); // what follows the file's name in the message
+    const QString larger = QStringLiteral("is too large (it is larger than 1048576 bytes)");
     QTest::newRow("logo.png of 16 GiB")
         << "logo.png" << QByteArray() << (qint64(16) << 30) << larger;
     QTest::newRow("icon.png of 4 GiB") << "icon.png" << QByteArray() << (qint64(4) << 30) << larger;
     QTest::newRow("icon.ico one byte past the bound")
         << "icon.ico" << QByteArray() << qint64(sealwright::image_file_max_size + 1) << larger;
-    QTest::newRow("logo.png 100000 x 1, real") << "logo.png" << plain_png(100000, 1) << qint64(0)
-                                               << "it is 100000 x 1 pixels, more than 512 x 512";
+    // The bound is what the window shows: the logo reduced by 2, the small icon by 3.
+    QTest::newRow("logo.png 100000 x 1, real")
+        << "logo.png" << plain_png(100000, 1) << qint64(0)
+        << "is too large (it is 100000 x 1 pixels, more than 640 x 480)";
     QTest::newRow("logo.png 5700 x 5700") << "logo.png" << png_header(5700, 5700) << qint64(0)
-                                          << "it is 5700 x 5700 pixels, more than 512 x 512";
-    QTest::newRow("icon.png one pixel too wide") << "icon.png" << png_header(513, 512) << qint64(0)
-                                                 << "it is 513 x 512 pixels, more than 512 x 512";
-    QTest::newRow("icon.ico of 64 sizes of 4000 x 4000, real")
-        << "icon.ico" << icon_of(plain_png(4000, 4000), 64) << qint64(0)
-        << "size 1 is 4000 x 4000 pixels, more than 256 x 256";
+                                          << "is too large (it is 5700 x 5700 pixels, more than "
+                                             "640 x 480)";
+    QTest::newRow("logo.png one pixel too tall")
+        << "logo.png" << png_header(640, 481) << qint64(0)
+        << "is too large (it is 640 x 481 pixels, more than 640 x 480)";
+    QTest::newRow("icon.png one pixel too wide")
+        << "icon.png" << png_header(289, 288) << qint64(0)
+        << "is too large (it is 289 x 288 pixels, more than 288 x 288)";
+    QTest::newRow("icon.ico with a PNG of 4000 x 4000, real")
+        << "icon.ico" << icon_of(plain_png(4000, 4000), 1) << qint64(0)
+        << "is too large (size 1 is 4000 x 4000 pixels, more than 256 x 256)";
     QTest::newRow("icon.ico with a bitmap of 4000 x 4000")
         << "icon.ico" << icon_of(bitmap_header(4000, 4000), 1) << qint64(0)
-        << "size 1 is 4000 x 4000 pixels, more than 256 x 256";
+        << "is too large (size 1 is 4000 x 4000 pixels, more than 256 x 256)";
     QTest::newRow("icon.ico with a PNG one pixel too tall")
-        << "icon.ico" << icon_of(png_header(256, 257), 3) << qint64(0)
-        << "size 1 is 256 x 257 pixels, more than 256 x 256";
-    QTest::newRow("icon.ico of 65 sizes") << "icon.ico" << icon_of(png_header(16, 16), 65)
-                                          << qint64(0) << "it holds more than 64 sizes";
+        << "icon.ico" << icon_of(png_header(256, 257), 1) << qint64(0)
+        << "is too large (size 1 is 256 x 257 pixels, more than 256 x 256)";
+    QTest::newRow("icon.ico of 65 sizes")
+        << "icon.ico" << icon_of(png_header(16, 16), 65) << qint64(0)
+        << "can't be read (it holds more than 64 sizes)";
     QTest::newRow("icon.ico with a bitmap header and no pixels")
-        << "icon.ico" << icon_of(bitmap_header(16, 16), 1) << qint64(0) << "size 1 is cut short";
+        << "icon.ico" << icon_of(bitmap_header(16, 16), 1) << qint64(0)
+        << "can't be read (size 1 is cut short)";
+    // Sizes that share bytes would be decoded as often as they are listed.
+    QTest::newRow("icon.ico of 64 sizes of one image")
+        << "icon.ico" << icon_of(png_header(16, 16), 64) << qint64(0)
+        << "can't be read (sizes 1 and 2 share bytes)";
+    QTest::newRow("icon.ico whose second size overlaps the first")
+        << "icon.ico" << overlapping_icon(png_header(16, 16), 1) << qint64(0)
+        << "can't be read (sizes 1 and 2 share bytes)";
+    QTest::newRow("icon.ico whose size lies on its list of sizes")
+        << "icon.ico" << overlapping_icon(png_header(16, 16), -1) << qint64(0)
+        << "can't be read (size 1 overlaps the list of sizes)";
 }
 
 void ImagesResourcesTest::load_resources_refuses_images_past_the_bounds() {
     QFETCH(QString, file);
     QFETCH(QByteArray, content);
     QFETCH(qint64, sparse_size);
-    QFETCH(QString, reason);
+    QFETCH(QString, problem);
     write_res(file, content, sparse_size);
 
     auto loaded = sealwright::load_resources({work_path(QStringLiteral("res"))});
     QVERIFY(std::holds_alternative<sealwright::ResourceFailure>(loaded));
-    const QString expected =
-        QStringLiteral("sealwright: cannot start: the image file %1 can't be read (%2)")
-            .arg(work_path(QStringLiteral("res/") + file), reason);
+    const QString expected = QStringLiteral("sealwright: cannot start: the image file %1 %2")
+                                 .arg(work_path(QStringLiteral("res/") + file), problem);
     QCOMPARE(std::get<sealwright::ResourceFailure>(loaded).message, expected);
+}
+
+void ImagesResourcesTest::load_resources_refuses_what_is_not_a_regular_file_data() {
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<QString>("target"); // what res/<file> links to; empty for a FIFO
+    QTest::addColumn<QString>("reason"); // empty: passed over as missing
+    // /proc/kmsg reads as root and blocks until the kernel logs; /proc files say they are empty.
+    QTest::newRow("icon.ico linked to /proc/kmsg") << "icon.ico"
+                                                   << "/proc/kmsg"
+                                                   << "can't be read (";
+    QTest::newRow("logo.png linked to /proc/self/status") << "logo.png"
+                                                          << "/proc/self/status"
+                                                          << "can't be read (it is empty)";
+    // What stat calls no file is passed over as missing.
+    QTest::newRow("icon.png linked to /dev/zero") << "icon.png"
+                                                  << "/dev/zero" << QString();
+    QTest::newRow("icon.ico as a FIFO with no writer") << "icon.ico" << QString() << QString();
+}
+
+void ImagesResourcesTest::load_resources_refuses_what_is_not_a_regular_file() {
+    // find_resource takes what stat calls a file (which /proc/kmsg is); opening and reading it
+    // must neither block nor take bytes from a file that says it has none.
+    QFETCH(QString, file);
+    QFETCH(QString, target);
+    QFETCH(QString, reason);
+    write_res(file, "x", 0);
+    const QString path = QStringLiteral("res/") + file;
+    QVERIFY(QFile::remove(path));
+    if (target.isEmpty()) {
+        QCOMPARE(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+    } else {
+        QVERIFY(QFile::link(target, path));
+    }
+    if (!target.isEmpty() && !QFileInfo::exists(target)) {
+        QSKIP("no such file on this system");
+    }
+
+    auto loaded = sealwright::load_resources({work_path(QStringLiteral("res"))});
+    QVERIFY(std::holds_alternative<sealwright::ResourceFailure>(loaded));
+    const QString got = std::get<sealwright::ResourceFailure>(loaded).message;
+    if (reason.isEmpty()) {
+        QVERIFY2(got.contains(QStringLiteral("res/%1 is missing ").arg(file)), qPrintable(got));
+        return;
+    }
+    const QString expected = QStringLiteral("sealwright: cannot start: the image file %1 %2")
+                                 .arg(work_path(path), reason);
+    QVERIFY2(got.startsWith(expected), qPrintable(got));
+}
+
+void ImagesResourcesTest::load_resources_takes_images_the_window_can_show_data() {
+    using namespace hostile_images;
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<QByteArray>("content");
+    QTest::addColumn<QSize>("shown"); // the reduced image's size
+    QTest::newRow("logo.png 600 x 400") << "logo.png" << plain_png(600, 400) << QSize(300, 200);
+    QTest::newRow("logo.png 640 x 480, the largest")
+        << "logo.png" << plain_png(640, 480) << QSize(320, 240);
+    QTest::newRow("icon.png 288 x 288, the largest")
+        << "icon.png" << plain_png(288, 288) << QSize(96, 96);
+    // Text chunks that inflate to 100 MiB; the picture needs none of them.
+    QTest::newRow("logo.png with compressed text of 100 MiB")
+        << "logo.png" << with_text_chunks(plain_png(41, 23), 100) << QSize(21, 12);
+}
+
+void ImagesResourcesTest::load_resources_takes_images_the_window_can_show() {
+    QFETCH(QString, file);
+    QFETCH(QByteArray, content);
+    QFETCH(QSize, shown);
+    write_res(file, content, 0);
+    auto loaded = sealwright::load_resources({work_path(QStringLiteral("res"))});
+    if (const auto* failure = std::get_if<sealwright::ResourceFailure>(&loaded)) {
+        QFAIL(qPrintable(failure->message));
+    }
+    const auto& resources = std::get<sealwright::Resources>(loaded);
+    QCOMPARE(file == QStringLiteral("logo.png") ? resources.logo_fit.size()
+                                                : resources.icon_fit.size(),
+             shown);
+    // No text was inflated: only the chunks of the picture were read.
+    const QImage& source = file == QStringLiteral("logo.png") ? resources.logo : resources.icon_img;
+    QCOMPARE(source.textKeys(), QStringList());
+}
+
+void ImagesResourcesTest::icon_sizes_are_decoded_once() {
+    // The title bar, the task bar and every dialog ask for the icon; each size is decoded the
+    // first time only, for every copy of the icon.
+    const QString path = QStringLiteral(SEALWRIGHT_SOURCE_DIR "/res/icon.ico");
+    auto file = sealwright::parse_icon_file(read_file(path), sealwright::icon_max_side);
+    QVERIFY(std::holds_alternative<sealwright::IconFile>(file));
+    const QIcon encoded = sealwright::encoded_icon(std::get<sealwright::IconFile>(file));
+    const QSize size = encoded.availableSizes().constFirst();
+    const qint64 first = encoded.pixmap(size, 1.0).cacheKey();
+    QCOMPARE(encoded.pixmap(size, 1.0).cacheKey(), first);
+    QIcon copy = encoded;
+    copy.detach();
+    QCOMPARE(copy.pixmap(size, 1.0).cacheKey(), first);
 }
 
 void ImagesResourcesTest::largest_images_keep_the_window_on_the_screen() {
@@ -260,8 +379,8 @@ void ImagesResourcesTest::largest_images_keep_the_window_on_the_screen() {
     QVERIFY(QDir().mkdir(QStringLiteral("res")));
     write_file(QStringLiteral("res/icon.ico"),
                hostile_images::icon_of(hostile_images::plain_png(256, 256), 1));
-    QVERIFY(test_image(512, 512).save(QStringLiteral("res/logo.png")));
-    QVERIFY(test_image(512, 512).save(QStringLiteral("res/icon.png")));
+    QVERIFY(test_image(640, 480).save(QStringLiteral("res/logo.png")));
+    QVERIFY(test_image(288, 288).save(QStringLiteral("res/icon.png")));
     auto loaded = sealwright::load_resources({work_path(QStringLiteral("res"))});
     QVERIFY(std::holds_alternative<sealwright::Resources>(loaded));
 

@@ -1,5 +1,7 @@
 // Generate New Key where the key file can't be written: each cause gets a message of its own
-// and changes nothing. And where it can: a key file that belongs to another user stays theirs.
+// and changes nothing. And where it can: a key file that belongs to another user is replaced by
+// one of the running user's own, and this user's key file is written in place where no new file
+// can be made beside it.
 // Cases that need another user, a file-size limit with SIGXFSZ at its default, or a mount run
 // the action in a child process, which hands back the messages it showed.
 #include "tests/support/ordinary_user.h"
@@ -25,8 +27,10 @@ class KeyFileFaultsTest : public WindowFixture {
 private slots:
     void not_saved_messages_data();
     void not_saved_messages();
-    void owner_and_group_are_kept_data();
-    void owner_and_group_are_kept();
+    void new_key_file_is_the_running_users_data();
+    void new_key_file_is_the_running_users();
+    void written_in_place_data();
+    void written_in_place();
 };
 
 SEALWRIGHT_TEST_CLASS(KeyFileFaultsTest)
@@ -41,6 +45,8 @@ enum class Blocker {
     read_only_key_file,
     read_only_folder,
     another_users_key_file,
+    another_users_link,
+    hard_link_in_another_users_folder,
     mounted_key_file,
 };
 
@@ -68,10 +74,19 @@ const QString mounted_text = QStringLiteral(
     "Can't replace the key file crypter.key where it stands: it is mounted there from another "
     "place!\nYour old key file is unchanged.\nGenerate the key in the folder the file comes "
     "from, then try that again.");
-const QString owner_text = QStringLiteral(
-    "Can't replace the key file crypter.key: it belongs to another user or group, and the new "
-    "one can't be given to them!\nYour old key file is unchanged.\nGenerate the key as the user "
-    "who owns the file, then try that again.");
+const QString foreign_link_text = QStringLiteral(
+    "Can't save the key file: crypter.key in this folder is a link that another user made!\nThe "
+    "key is not written where it leads, and that file is unchanged.\nRemove the link, or start "
+    "the program in a folder of your own, then try that again.");
+const QString foreign_file_text = QStringLiteral(
+    "Can't replace the key file crypter.key: it belongs to another user!\nThe key is not written "
+    "into another user's file, and that file is unchanged.\nMove it out of the way, or start the "
+    "program in a folder of your own, then try that again.");
+const QString shared_hard_link_text = QStringLiteral(
+    "Can't replace the key file crypter.key: it has other names (hard links), and this folder "
+    "belongs to another user!\nThe key is not written into a file that someone else may have "
+    "linked here, and your old key file is unchanged.\nStart the program in a folder of your "
+    "own, then try that again.");
 const QString not_written_text = QStringLiteral(
     "Can't write the new key to the disk!\nYour old key file, if any, is unchanged.\nThe disk "
     "may be full, or a limit on file sizes was reached. Free some space, then try that again.");
@@ -199,8 +214,12 @@ void KeyFileFaultsTest::not_saved_messages_data() {
         << Blocker::read_only_key_file << file_text;
     QTest::newRow("a folder the user may not write, as an ordinary user")
         << Blocker::read_only_folder << folder_text;
-    QTest::newRow("another user's key file, writable by all, as an ordinary user")
-        << Blocker::another_users_key_file << owner_text;
+    QTest::newRow("another user's key file, writable by all, in a folder the user may not write")
+        << Blocker::another_users_key_file << foreign_file_text;
+    QTest::newRow("another user's link to a file of root's, as root")
+        << Blocker::another_users_link << foreign_link_text;
+    QTest::newRow("a second name of root's file in another user's folder, as root")
+        << Blocker::hard_link_in_another_users_folder << shared_hard_link_text;
     QTest::newRow("a key file mounted over from elsewhere")
         << Blocker::mounted_key_file << mounted_text;
 }
@@ -217,6 +236,7 @@ void KeyFileFaultsTest::not_saved_messages() {
     const bool as_ordinary_user = blocker == Blocker::read_only_key_file ||
                                   blocker == Blocker::read_only_folder ||
                                   blocker == Blocker::another_users_key_file;
+    const QString roots_file = work_path(QStringLiteral("roots/file"));
     if (as_ordinary_user) {
         prepare = become_ordinary_user;
     }
@@ -247,6 +267,28 @@ void KeyFileFaultsTest::not_saved_messages() {
         write_file(key_file, old_key);
         QCOMPARE(::chmod(QFile::encodeName(key_file).constData(), 0666), 0);
         break;
+    case Blocker::another_users_link:
+    case Blocker::hard_link_in_another_users_folder: {
+        if (::geteuid() != 0) {
+            QSKIP("only root can work in a folder of another user's");
+        }
+        // root's own file, outside the folder; the folder and its entries are another user's.
+        QVERIFY(QDir().mkpath(QStringLiteral("roots")));
+        write_file(roots_file, old_key);
+        uid_t uid = 0;
+        gid_t gid = 0;
+        QVERIFY(test_support::ordinary_user_ids(uid, gid));
+        if (blocker == Blocker::another_users_link) {
+            QVERIFY(QFile::link(roots_file, key_file));
+            QCOMPARE(::lchown(QFile::encodeName(key_file).constData(), uid, gid), 0);
+        } else {
+            QCOMPARE(::link(QFile::encodeName(roots_file).constData(),
+                            QFile::encodeName(key_file).constData()),
+                     0);
+        }
+        QVERIFY(test_support::hand_over(work_dir_->path().toStdString()));
+        break;
+    }
     case Blocker::mounted_key_file:
         if (::geteuid() != 0) {
             QSKIP("only root may mount");
@@ -268,7 +310,7 @@ void KeyFileFaultsTest::not_saved_messages() {
             QCOMPARE(::chown(QFile::encodeName(key_file).constData(), uid, gid), 0);
         }
         QVERIFY(test_support::hand_over(work_dir_->path().toStdString()));
-        if (blocker == Blocker::read_only_folder) {
+        if (blocker == Blocker::read_only_folder || blocker == Blocker::another_users_key_file) {
             QVERIFY(QFile::setPermissions(work_dir_->path(), QFile::ReadOwner | QFile::ExeOwner |
                                                                  QFile::ReadOther |
                                                                  QFile::ExeOther));
@@ -302,6 +344,9 @@ void KeyFileFaultsTest::not_saved_messages() {
     if (S_ISREG(key_before.st_mode)) {
         QCOMPARE(read_file(key_file), old_key);
     }
+    if (QFile::exists(roots_file)) {
+        QCOMPARE(read_file(roots_file), old_key);
+    }
     if (blocker == Blocker::mounted_key_file) {
         QCOMPARE(read_file(mount_source), mounted_key);
         QCOMPARE(QDir(QStringLiteral("elsewhere")).entryList(QDir::Files | QDir::Hidden),
@@ -309,7 +354,7 @@ void KeyFileFaultsTest::not_saved_messages() {
     }
 }
 
-void KeyFileFaultsTest::owner_and_group_are_kept_data() {
+void KeyFileFaultsTest::new_key_file_is_the_running_users_data() {
     QTest::addColumn<bool>("folder_given_away");
     QTest::addColumn<bool>("owner_given_away"); // else only the group
     QTest::newRow("another user's key file in their folder") << true << true;
@@ -317,8 +362,10 @@ void KeyFileFaultsTest::owner_and_group_are_kept_data() {
     QTest::newRow("root's key file in another group") << false << false;
 }
 
-void KeyFileFaultsTest::owner_and_group_are_kept() {
-    // As with sudo: root generates the key where the key file belongs to someone else.
+void KeyFileFaultsTest::new_key_file_is_the_running_users() {
+    // As with sudo: root generates the key where the key file belongs to someone else. The new
+    // file is root's and owner-only, so that the other user can't read root's key; the group is
+    // kept where the file was root's own.
     QFETCH(bool, folder_given_away);
     QFETCH(bool, owner_given_away);
     if (::geteuid() != 0) {
@@ -332,7 +379,7 @@ void KeyFileFaultsTest::owner_and_group_are_kept() {
     }
     write_file(key_file, key_text_of("old word"));
     QCOMPARE(::chown(QFile::encodeName(key_file).constData(), owner_given_away ? uid : 0, gid), 0);
-    QCOMPARE(::chmod(QFile::encodeName(key_file).constData(), 0600), 0);
+    QCOMPARE(::chmod(QFile::encodeName(key_file).constData(), 0640), 0);
     if (folder_given_away) {
         QVERIFY(test_support::hand_over(work_dir_->path().toStdString()));
     }
@@ -343,10 +390,71 @@ void KeyFileFaultsTest::owner_and_group_are_kept() {
     QCOMPARE(dialogs_->shown[0].title, QStringLiteral("Complete!"));
     QCOMPARE(read_file(key_file), key_text_of("new word"));
     const struct stat after = stat_of(key_file);
-    QCOMPARE(after.st_uid, owner_given_away ? uid : 0u);
-    QCOMPARE(after.st_gid, gid);
+    QCOMPARE(after.st_uid, 0u);
+    QCOMPARE(after.st_gid, owner_given_away ? 0u : gid);
     QCOMPARE(after.st_mode & 07777, mode_t(0600));
     QCOMPARE(names_here(), QStringList{key_file});
+}
+
+void KeyFileFaultsTest::written_in_place_data() {
+    QTest::addColumn<bool>("folder_read_only");
+    QTest::addColumn<bool>("second_name");
+    QTest::addColumn<bool>("foreign_group");
+    QTest::newRow("the user's key file in a folder the user may not write")
+        << true << false << false;
+    QTest::newRow("the user's key file with a second name") << false << true << false;
+    QTest::newRow("the user's key file in a group the user isn't in") << false << false << true;
+}
+
+void KeyFileFaultsTest::written_in_place() {
+    // No new file can be made beside the key file, or it could not keep the file's name or
+    // group; a plain create-or-truncate write can, and the key goes into the file itself.
+    QFETCH(bool, folder_read_only);
+    QFETCH(bool, second_name);
+    QFETCH(bool, foreign_group);
+    if (foreign_group && ::geteuid() != 0) {
+        QSKIP("only root can give a file a group that its owner isn't in");
+    }
+    uid_t uid = ::geteuid();
+    gid_t gid = ::getegid();
+    if (::geteuid() == 0) {
+        QVERIFY(test_support::ordinary_user_ids(uid, gid));
+    }
+    write_file(key_file, key_text_of("old word"));
+    QCOMPARE(::chmod(QFile::encodeName(key_file).constData(), 0644), 0);
+    QCOMPARE(::chown(QFile::encodeName(key_file).constData(), uid, foreign_group ? 0 : gid), 0);
+    const QString second = QStringLiteral("second.key");
+    if (second_name) {
+        QCOMPARE(
+            ::link(QFile::encodeName(key_file).constData(), QFile::encodeName(second).constData()),
+            0);
+    }
+    QVERIFY(test_support::hand_over(work_dir_->path().toStdString()));
+    if (folder_read_only) {
+        QVERIFY(QFile::setPermissions(work_dir_->path(), QFile::ReadOwner | QFile::ExeOwner |
+                                                             QFile::ReadOther | QFile::ExeOther));
+    }
+    const struct stat before = stat_of(key_file);
+
+    const ChildRun run = run_in_child(
+        become_ordinary_user, [&] { generate_key(QStringLiteral("new word")); }, *dialogs_);
+    QVERIFY(QFile::setPermissions(work_dir_->path(),
+                                  QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+    if (!run.skipped.isEmpty()) {
+        QSKIP(qPrintable(run.skipped));
+    }
+    QVERIFY2(run.ran, "the child process did not finish its action");
+
+    QCOMPARE(run.shown.size(), 1u);
+    QCOMPARE(run.shown[0].title, QStringLiteral("Complete!"));
+    QCOMPARE(read_file(key_file), key_text_of("new word"));
+    if (second_name) {
+        QCOMPARE(read_file(second), key_text_of("new word"));
+    }
+    const struct stat after = stat_of(key_file);
+    QCOMPARE(after.st_ino, before.st_ino);
+    QCOMPARE(after.st_gid, before.st_gid);
+    QCOMPARE(after.st_mode & 07777, mode_t(0600));
 }
 
 #include "key_file_faults_test.moc"

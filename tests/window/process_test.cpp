@@ -15,6 +15,7 @@
 #include <cstring>
 #include <functional>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 class ProcessTest : public WindowFixture {
@@ -30,6 +31,7 @@ private slots:
     void start_up_without_a_display_data();
     void start_up_without_a_display();
     void translation_planted_in_the_working_directory();
+    void qt_options_are_not_taken();
     void start_up_with_closed_standard_streams_data();
     void start_up_with_closed_standard_streams();
     void start_up_on_x_with_stderr_closed();
@@ -206,24 +208,41 @@ void ProcessTest::start_up_refuses_images_past_the_bounds_data() {
     QTest::addColumn<QString>("file");
     QTest::addColumn<QByteArray>("content");
     QTest::addColumn<qint64>("sparse_size"); // when set, a sparse file of that size instead
-    QTest::newRow("logo.png of 16 GiB, sparse") << "logo.png" << QByteArray() << (qint64(16) << 30);
+    QTest::addColumn<QString>("link_to");    // when set, a link to that file instead
+    QTest::newRow("logo.png of 16 GiB, sparse")
+        << "logo.png" << QByteArray() << (qint64(16) << 30) << QString();
     QTest::newRow("icon.ico of 64 sizes of 4000 x 4000")
-        << "icon.ico" << icon_of(plain_png(4000, 4000), 64) << qint64(0);
-    QTest::newRow("logo.png 100000 x 1") << "logo.png" << plain_png(100000, 1) << qint64(0);
-    QTest::newRow("icon.png 5700 x 5700") << "icon.png" << png_header(5700, 5700) << qint64(0);
+        << "icon.ico" << icon_of(plain_png(4000, 4000), 64) << qint64(0) << QString();
+    // 64 sizes that all point at one PNG with a gigabyte of compressed text.
+    QTest::newRow("icon.ico of 64 sizes of one PNG with text of 1 GiB")
+        << "icon.ico" << icon_of(with_text_chunks(plain_png(16, 16), 1000), 64) << qint64(0)
+        << QString();
+    QTest::newRow("logo.png 100000 x 1")
+        << "logo.png" << plain_png(100000, 1) << qint64(0) << QString();
+    QTest::newRow("icon.png 5700 x 5700")
+        << "icon.png" << png_header(5700, 5700) << qint64(0) << QString();
+    // A read of /proc/kmsg waits for the kernel's next message (root may open it).
+    QTest::newRow("icon.ico linked to /proc/kmsg")
+        << "icon.ico" << QByteArray() << qint64(0) << QStringLiteral("/proc/kmsg");
 }
 
 void ProcessTest::start_up_refuses_images_past_the_bounds() {
     QFETCH(QString, file);
     QFETCH(QByteArray, content);
     QFETCH(qint64, sparse_size);
+    QFETCH(QString, link_to);
     const QString program = work_path(QStringLiteral("bin/sealwright"));
     copy_executable(program);
     const QString work = work_path(QStringLiteral("work"));
     copy_images(work + QStringLiteral("/res"));
     const QString path = work + QStringLiteral("/res/") + file;
     QVERIFY(QFile::remove(path));
-    if (sparse_size > 0) {
+    if (!link_to.isEmpty()) {
+        if (!QFileInfo::exists(link_to)) {
+            QSKIP("no such file on this system");
+        }
+        QVERIFY(QFile::link(link_to, path));
+    } else if (sparse_size > 0) {
         QVERIFY(hostile_images::make_sparse_file(path, sparse_size));
     } else {
         write_file(path, content);
@@ -396,6 +415,25 @@ void ProcessTest::translation_planted_in_the_working_directory() {
     QVERIFY(!german.isNull() && !planted.isNull() && !french.isNull());
     QVERIFY(german != french); // the frames do show the language
     QVERIFY(planted == german);
+}
+
+void ProcessTest::qt_options_are_not_taken() {
+    // The program reads no arguments, and neither does Qt: a platform that doesn't exist and a
+    // style sheet that would block its reader (a FIFO) change nothing.
+    QProcessEnvironment env;
+    set_up_drawn_copy(env);
+    const QString fifo = work_path(QStringLiteral("style.qss"));
+    QCOMPARE(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+    const QString frame = work_path(QStringLiteral("work/output0000.png"));
+    const Shown shown = run_until_shown(
+        work_path(QStringLiteral("bin/sealwright")), work_path(QStringLiteral("work")), env, frame,
+        30000, [&fifo](QProcess& process) {
+            process.setArguments({QStringLiteral("-platform"), QStringLiteral("sealwright-none"),
+                                  QStringLiteral("-stylesheet"), fifo});
+        });
+    const QString err = shown.stderr_lines.join(u'\n');
+    QVERIFY2(shown.shown, qPrintable(err));
+    QVERIFY2(shown.running_then, qPrintable(err));
 }
 
 void ProcessTest::start_up_with_closed_standard_streams_data() {

@@ -196,6 +196,40 @@ void TranslationFilesTest::damaged_file_is_passed_over_data() {
         german + block(contexts_tag, QByteArray::fromHex("0001"
                                                          "0001"
                                                          "0005616263")));
+    // One look-up would read a message as often as entries lead to it: a hash table whose every
+    // entry leads to the same long message, or into the middle of another's.
+    const QByteArray magic = german.left(16);
+    QByteArray same_message_hashes;
+    for (int i = 0; i < 65536; ++i) {
+        same_message_hashes += QByteArray::fromHex("00000000"
+                                                   "00000000");
+    }
+    QByteArray long_message;
+    for (int i = 0; i < 104000; ++i) {
+        long_message += QByteArray::fromHex("05"
+                                            "00000000"); // an obsolete field
+    }
+    long_message += '\1';
+    row("65,536 hash entries leading to one message of 104,000 fields",
+        magic + block(hashes_tag, same_message_hashes) + block(messages_tag, long_message));
+    row("a second hash entry leading into the middle of the first one's message",
+        magic +
+            block(hashes_tag, QByteArray::fromHex("00000001"
+                                                  "00000000"
+                                                  "00000002"
+                                                  "00000005")) +
+            block(messages_tag, long_message.right(5 * 3 + 1)));
+    // 1,000 context entries leading to one list of 1,000 names.
+    QByteArray contexts(2, '\0');
+    qToBigEndian<quint16>(1000, contexts.data());
+    for (int i = 0; i < 1000; ++i) {
+        contexts += QByteArray::fromHex("0001");
+    }
+    for (int i = 0; i < 1000; ++i) {
+        contexts += QByteArray::fromHex("0161");
+    }
+    contexts += '\0';
+    row("1,000 context entries leading to one list", german + block(contexts_tag, contexts));
     QTest::newRow("damaged German, then French") << german.left(german.size() / 2) << "de:fr"
                                                  << "fr"
                                                  << "Fichier";

@@ -1,0 +1,160 @@
+#!/usr/bin/env python3
+"""Start-up with hostile files: time from exec to the window's first frame, or to the end.
+
+Each case is a copy of the program with its res folder, started in a working folder with its
+own res; one file is replaced by a hostile one:
+
+- icon.ico of 64 or 16 sizes that all point at one PNG image holding 135 compressed text chunks
+  (about 1 GB of text inflated, under 1 MiB on disk), and of 1 such size;
+- logo.png with the same text chunks; a logo.png of 600 x 400;
+- icon.ico as a link to /proc/kmsg (which root may read, and whose read waits for the kernel);
+- the German translation beside the program as a .qm of 65,536 hash entries that all lead to
+  one message of 104,000 fields.
+
+The program runs on Qt's minimal platform with its backing-store debugging on, which saves the
+first frame the window paints as output0000.png: the time is measured from just before exec to
+that file, or to the process's end when it refuses a file. Each case starts once as a warm-up,
+then --runs times; the median and its ratio to the plain start are printed, with how each run
+ended (the window, or the status and the one line the program printed).
+
+Usage: bench/hostile_starts.py [--runs N] [--program PATH] [--translations DIR]
+  (defaults: build/sealwright and build/res)
+"""
+import argparse
+import os
+import shutil
+import statistics
+import struct
+import subprocess
+import sys
+import tempfile
+import time
+import zlib
+
+ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
+QM_MAGIC = bytes([0x3C, 0xB8, 0x64, 0x18, 0xCA, 0xEF, 0x9C, 0x95,
+                  0xCD, 0x21, 0x1C, 0xBF, 0x60, 0xA1, 0xBD, 0xDD])
+
+
+def png_chunk(kind, data):
+    return (struct.pack(">I", len(data)) + kind + data +
+            struct.pack(">I", zlib.crc32(kind + data) & 0xFFFFFFFF))
+
+
+def png(width, height, text_chunks=0):
+    """An RGBA image of one colour, with text_chunks zTXt chunks of 7 MiB of blanks each."""
+    header = struct.pack(">IIBBBBB", width, height, 8, 6, 0, 0, 0)
+    rows = b"".join(b"\0" + b"\x80\x40\x20\xff" * width for _ in range(height))
+    text = b"Comment\0\0" + zlib.compress(b" " * (7 << 20), 9)
+    return (b"\x89PNG\r\n\x1a\n" + png_chunk(b"IHDR", header) +
+            png_chunk(b"zTXt", text) * text_chunks +
+            png_chunk(b"IDAT", zlib.compress(rows, 9)) + png_chunk(b"IEND", b""))
+
+
+def icon(image, sizes):
+    """An ICO file whose every size points at the same image bytes."""
+    directory = struct.pack("<HHH", 0, 1, sizes)
+    offset = 6 + 16 * sizes
+    for _ in range(sizes):
+        directory += struct.pack("<BBBBHHII", 16, 16, 0, 0, 1, 32, len(image), offset)
+    return directory + image
+
+
+def qm_block(tag, data):
+    return bytes([tag]) + struct.pack(">I", len(data)) + data
+
+
+def cases():
+    text_png = png(16, 16, text_chunks=135)
+    one_message = (QM_MAGIC + qm_block(0x42, struct.pack(">II", 0, 0) * 65536) +
+                   qm_block(0x69, b"\x05\0\0\0\0" * 104000 + b"\x01"))
+    return {
+        "plain": {},
+        "icon.ico: 64 sizes, one PNG with 1 GB of text": {"work/res/icon.ico": icon(text_png, 64)},
+        "icon.ico: 16 sizes, one PNG with 1 GB of text": {"work/res/icon.ico": icon(text_png, 16)},
+        "icon.ico: 1 size, a PNG with 1 GB of text": {"work/res/icon.ico": icon(text_png, 1)},
+        "logo.png with 1 GB of text": {"work/res/logo.png": png(160, 100, text_chunks=135)},
+        "logo.png of 600 x 400": {"work/res/logo.png": png(600, 400)},
+        "icon.ico linked to /proc/kmsg": {"work/res/icon.ico": "/proc/kmsg"},
+        "German .qm: 65,536 hashes, one message": {"bin/res/sealwright_de.qm": one_message},
+    }
+
+
+def set_up(base, name, files, program, translations):
+    folder = os.path.join(base, str(abs(hash(name))))
+    for sub in ("bin/res", "work/res"):
+        os.makedirs(os.path.join(folder, sub))
+    shutil.copy(program, os.path.join(folder, "bin/sealwright"))
+    for image in ("icon.ico", "logo.png", "icon.png"):
+        shutil.copy(os.path.join(ROOT, "res", image), os.path.join(folder, "work/res", image))
+    shutil.copy(os.path.join(translations, "sealwright_de.qm"), os.path.join(folder, "bin/res"))
+    for relative, content in files.items():
+        path = os.path.join(folder, relative)
+        if os.path.lexists(path):
+            os.remove(path)
+        if isinstance(content, str):
+            os.symlink(content, path)
+        else:
+            with open(path, "wb") as out:
+                out.write(content)
+    return folder
+
+
+def start_once(folder, env, limit_s=300):
+    work = os.path.join(folder, "work")
+    frame = os.path.join(work, "output0000.png")
+    for entry in os.listdir(work):
+        if entry.startswith("output"):
+            os.remove(os.path.join(work, entry))
+    began = time.monotonic()
+    process = subprocess.Popen([os.path.join(folder, "bin/sealwright")], cwd=work, env=env,
+                               stdout=subprocess.DEVNULL, stderr=subprocess.PIPE)
+    while True:
+        if os.path.exists(frame):
+            ended = "window"
+            break
+        if process.poll() is not None:
+            ended = "status %d" % process.returncode
+            break
+        if time.monotonic() - began > limit_s:
+            ended = "no window after %d s" % limit_s
+            break
+        time.sleep(0.002)
+    took = time.monotonic() - began
+    if process.poll() is None:
+        process.terminate()
+    lines = [line for line in process.communicate()[1].decode(errors="replace").splitlines()
+             if line.startswith("sealwright:")]
+    return took, ended, lines[0] if lines else ""
+
+
+def main():
+    parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
+    parser.add_argument("--runs", type=int, default=5)
+    parser.add_argument("--program", default=os.path.join(ROOT, "build/sealwright"))
+    parser.add_argument("--translations", default=os.path.join(ROOT, "build/res"))
+    args = parser.parse_args()
+    base = tempfile.mkdtemp(prefix="sealwright-hostile-")
+    runtime = os.path.join(base, "runtime")
+    os.makedirs(runtime, mode=0o700)
+    env = {k: v for k, v in os.environ.items() if k not in ("LC_ALL", "LC_MESSAGES")}
+    env.update(QT_QPA_PLATFORM="minimal", QT_DEBUG_BACKINGSTORE="1", LANG="de_DE.UTF-8",
+               LANGUAGE="de", XDG_RUNTIME_DIR=runtime,
+               XDG_DATA_DIRS=os.path.join(base, "no-data"))
+    try:
+        plain = None
+        for name, files in cases().items():
+            folder = set_up(base, name, files, args.program, args.translations)
+            start_once(folder, env)
+            runs = [start_once(folder, env) for _ in range(args.runs)]
+            median = statistics.median(run[0] for run in runs)
+            plain = plain or median
+            print("%-48s %7.0f ms  x%.2f  %s %s" % (name, median * 1000, median / plain,
+                                                   runs[0][1], runs[0][2]))
+            sys.stdout.flush()
+    finally:
+        shutil.rmtree(base, ignore_errors=True)
+
+
+if __name__ == "__main__":
+    main()
