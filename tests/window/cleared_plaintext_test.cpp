@@ -8,6 +8,7 @@
 #include <QAccessible>
 #include <QClipboard>
 #include <QTest>
+#include <span>
 
 class ClearedPlaintextTest : public WindowFixture {
     Q_OBJECT
@@ -27,8 +28,10 @@ constexpr unsigned char scrambled_plaintext[] = {
     21, 46, 46, 63,  40, 122, 109, 122, 57,  40, 53, 41,  41, 63, 41, 122,
     46, 50, 63, 122, 12, 59,  54,  63,  122, 59, 46, 122, 62, 47, 41, 49}; // 32 ASCII bytes
 
+// Copies of the plaintext's last 16 characters, as UTF-8 or UTF-16: a block given back to the
+// heap keeps all but its first 16 bytes, over which the allocator writes its own bookkeeping.
 int copies_of_plaintext_in_memory() {
-    return copies_in_memory({scrambled_plaintext, scramble_key});
+    return copies_in_memory({std::span(scrambled_plaintext).subspan(16), scramble_key});
 }
 
 } // namespace
@@ -91,14 +94,19 @@ void ClearedPlaintextTest::no_copy_of_a_plaintext_is_left_in_memory() {
     const sealwright::PageFields& encrypt = window_->encrypt_page();
     const sealwright::PageFields& decrypt = window_->decrypt_page();
 
-    // Typed key by key, with a slip taken back, as a user types.
+    // Typed key by key, with a slip taken back, as a user types: some 1,000 characters of
+    // words before it, so that the blocks the text takes are large ones, which the heap gives
+    // out again less often than small ones, and a copy left in one stays to be found.
     encrypt.input->setFocus();
+    const QString words = QStringLiteral("lorem ipsum dolor ").repeated(56);
+    QTest::keyClicks(encrypt.input, words);
     for (const unsigned char scrambled : scrambled_plaintext) {
         QTest::keyClick(encrypt.input, char(scrambled ^ scramble_key));
     }
     QTest::keyClick(encrypt.input, Qt::Key_X);
     QTest::keyClick(encrypt.input, Qt::Key_Backspace);
-    QCOMPARE(encrypt.input->text().size(), qsizetype(sizeof scrambled_plaintext));
+    const qsizetype plaintext_size = words.size() + qsizetype(sizeof scrambled_plaintext);
+    QCOMPARE(encrypt.input->text().size(), plaintext_size);
     press("encrypt_input_btn");
     QVERIFY(!encrypt.output->text().isEmpty());
     // The search finds the text where it is.
@@ -110,7 +118,7 @@ void ClearedPlaintextTest::no_copy_of_a_plaintext_is_left_in_memory() {
     QCOMPARE(copies_of_plaintext_in_memory(), 0);
 
     press("decrypt_input_btn");
-    QCOMPARE(decrypt.output->text().size(), qsizetype(sizeof scrambled_plaintext));
+    QCOMPARE(decrypt.output->text().size(), plaintext_size);
     QVERIFY(copies_of_plaintext_in_memory() >= 1);
     press("clear_btn");
     QCOMPARE(copies_of_plaintext_in_memory(), 0);
@@ -121,7 +129,7 @@ void ClearedPlaintextTest::no_copy_of_a_plaintext_is_left_in_memory() {
     press("decrypt_input_btn");
     press("copy_decoded_clipboard_btn");
     press("clear_btn");
-    QCOMPARE(QGuiApplication::clipboard()->text().size(), qsizetype(sizeof scrambled_plaintext));
+    QCOMPARE(QGuiApplication::clipboard()->text().size(), plaintext_size);
     QVERIFY(copies_of_plaintext_in_memory() >= 1);
     QGuiApplication::clipboard()->setText(QStringLiteral("something else"));
     QCOMPARE(copies_of_plaintext_in_memory(), 0);

@@ -4,11 +4,11 @@
 #include <cstdint>
 #include <fcntl.h>
 #include <fstream>
+#include <span>
 #include <sstream>
-#include <string.h> // explicit_bzero
 #include <string>
+#include <sys/mman.h>
 #include <unistd.h>
-#include <vector>
 
 namespace {
 
@@ -36,7 +36,16 @@ int copies_in_memory(ScrambledText text) {
         return -1;
     }
     int found = 0;
-    std::vector<unsigned char> chunk(1 << 20);
+    // The search reads into pages of its own, not the heap: a block taken from the heap could
+    // be one that held a copy, and would overwrite it before it is looked at.
+    constexpr std::size_t chunk_size = 1 << 20;
+    void* const pages =
+        ::mmap(nullptr, chunk_size, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+    if (pages == MAP_FAILED) {
+        ::close(memory);
+        return -1;
+    }
+    const std::span<unsigned char> chunk(static_cast<unsigned char*>(pages), chunk_size);
     const std::size_t span = 2 * text.bytes.size(); // what a copy takes at most
     std::string line;
     while (std::getline(maps, line)) {
@@ -78,7 +87,6 @@ int copies_in_memory(ScrambledText text) {
         }
     }
     ::close(memory);
-    // What the search read goes too, so that a later search doesn't find it.
-    explicit_bzero(chunk.data(), chunk.size());
+    ::munmap(pages, chunk_size); // and what it read goes with them
     return found;
 }
