@@ -7,13 +7,16 @@
 //   - presses the Decrypt page's Copy to Clipboard; the clipboard must hold the text;
 //   - presses Clear on both pages.
 // It prints the resident memory (VmRSS) before the first round, after the warm-up rounds and
-// after the last one, and the rise over the rounds, and ends with status 1 when a round gives the
-// text back wrong or the rise from before the first round is more than --max-rise-kib (default
-// 1024). The window runs on Qt's offscreen platform unless QT_QPA_PLATFORM names another.
+// after the last one. The first round loads, once for the whole run, what every later round
+// uses (the crypto library, the glyphs of the text's scripts): the rise that counts is the one
+// from the end of the warm-up to the end of the last round, and the benchmark ends with status 1
+// when it is more than --max-rise-kib (default 1024), or when a round gives the text back wrong.
+// The window runs on Qt's offscreen platform unless QT_QPA_PLATFORM names another.
 //
 // Usage: long_session_bench [--rounds N] [--size CHARS] [--warm-up N] [--max-rise-kib K]
-//        (defaults: 400 rounds of 2,000 characters, 10 of them counted as warm-up)
+//        (defaults: 400 rounds of 2,000 characters, the first of them the warm-up)
 #include "core/key_file.h"
+#include "fields/line_field.h"
 #include "window/dialogs.h"
 #include "window/main_window.h"
 #include "window/resources.h"
@@ -130,10 +133,10 @@ int int_argument(int argc, char** argv, const char* name, int fallback) {
 int main(int argc, char** argv) {
     const int rounds = int_argument(argc, argv, "--rounds", 400);
     const int size = int_argument(argc, argv, "--size", 2000);
-    const int warm_up = int_argument(argc, argv, "--warm-up", 10);
+    const int warm_up = int_argument(argc, argv, "--warm-up", 1);
     const long max_rise_kib = int_argument(argc, argv, "--max-rise-kib", 1024);
-    if (rounds <= warm_up || size <= 0) {
-        fail("--rounds must be more than --warm-up, and --size more than 0");
+    if (rounds <= warm_up || warm_up < 1 || size <= 0) {
+        fail("--rounds must be more than --warm-up, which is at least 1, and --size more than 0");
     }
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
         qputenv("QT_QPA_PLATFORM", "offscreen");
@@ -206,5 +209,5 @@ int main(int argc, char** argv) {
                 rss_warm, rss_end);
     std::printf("rise_from_start_kib=%ld rise_after_warm_up_kib=%ld max_rise_kib=%ld\n",
                 rss_end - rss_start, rss_end - rss_warm, max_rise_kib);
-    return rss_end - rss_start <= max_rise_kib ? 0 : 1;
+    return rss_end - rss_warm <= max_rise_kib ? 0 : 1;
 }
