@@ -251,6 +251,8 @@ void LineField::apply(qsizetype at, qsizetype removed_size, const QString& inser
             QAccessibleTextUpdateEvent change(this, int(at), removed, told(inserted));
             QAccessible::updateAccessibility(&change);
         }
+        // What was told of the removed text is wiped once the text no longer holds it.
+        release_wiped(removed);
     }
     set_cursor_and_anchor(cursor, anchor);
     emit textChanged(text_);
