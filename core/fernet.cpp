@@ -157,7 +157,8 @@ Result<std::string, EncryptFailed> fernet_encrypt(const FernetKey& key, ByteView
                                      seconds < 0 ? 0 : static_cast<std::uint64_t>(seconds), iv);
 }
 
-Result<Bytes, TokenRejected> fernet_decrypt(const FernetKey& key, std::string_view token_text) {
+Result<PlaintextBytes, TokenRejected> fernet_decrypt(const FernetKey& key,
+                                                     std::string_view token_text) {
     // The checks run in a fixed order, and every failure is the same opaque rejection, also a
     // crypto library that can't be loaded.
     const libcrypto::Functions* crypto = libcrypto::functions();
@@ -190,7 +191,7 @@ Result<Bytes, TokenRejected> fernet_decrypt(const FernetKey& key, std::string_vi
     }
     const std::size_t ciphertext_size = signed_size - ciphertext_offset;
 
-    Bytes plaintext(ciphertext_size);
+    PlaintextBytes plaintext(ciphertext_size);
     CbcCipher cipher(*crypto);
     std::uint8_t* out = plaintext.data();
     if (!cipher.start(key, token.data() + iv_offset, false) ||

@@ -15,6 +15,8 @@
 namespace sealwright {
 
 using Bytes = std::vector<std::uint8_t>;
+// A decrypted plaintext's bytes, wiped when they go.
+using PlaintextBytes = std::vector<std::uint8_t, WipingAllocator<std::uint8_t>>;
 using ByteView = std::span<const std::uint8_t>;
 
 inline ByteView as_bytes(std::string_view text) noexcept {
@@ -76,7 +78,7 @@ private:
                                                                 ByteView plaintext);
 
 // Gives back the plaintext of a token text made under key. Tokens of any age are accepted.
-[[nodiscard]] Result<Bytes, TokenRejected> fernet_decrypt(const FernetKey& key,
-                                                          std::string_view token_text);
+[[nodiscard]] Result<PlaintextBytes, TokenRejected> fernet_decrypt(const FernetKey& key,
+                                                                   std::string_view token_text);
 
 } // namespace sealwright

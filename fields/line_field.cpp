@@ -2,6 +2,7 @@
 
 #include "fields/line_field_accessible.h"
 #include "fields/text_boundaries.h"
+#include "fields/wiped_text.h"
 
 #include <QAccessible>
 #include <QAction>
@@ -17,11 +18,10 @@
 #include <QStyleHints>
 #include <QStyleOptionFrame>
 #include <QTextCharFormat>
+#include <QTimer>
 #include <algorithm>
-#include <cstring>
 #include <limits>
 #include <memory>
-#include <string.h> // explicit_bzero
 #include <utility>
 
 namespace fields {
@@ -34,10 +34,16 @@ constexpr int vertical_margin = 1;
 // How much text on either side of the cursor an input method is told about.
 constexpr qsizetype surrounding_reach = 1000;
 
-// What the history keeps, at most, of removed and inserted texts: a few full fields' worth.
+// What the history keeps, at most, of removed and inserted texts: one step that replaces a
+// full field by another full field, so that even that can be undone, and no more; with the
+// steps' own bookkeeping, the history of a field never holds more than about four bytes per
+// character the field takes.
 qsizetype history_size_for(qsizetype max_length) {
     return 2 * max_length;
 }
+// How many steps the history keeps, at most: far more than anyone takes back in one line, and
+// few enough that a long session of small edits, each costing a little bookkeeping, stays small.
+constexpr std::size_t history_steps = 100;
 
 QString shortcut_suffix(QKeySequence::StandardKey key) {
     const QKeySequence sequence(key);
@@ -79,18 +85,11 @@ bool is_control_key(const QKeyEvent* event, Qt::Key key) {
     return event->key() == key && (event->modifiers() & ~Qt::KeypadModifier) == Qt::ControlModifier;
 }
 
-// Overwrites the characters of a text that no other string shares; a shared text's characters
-// can't be reached from here, and stay for its other holders.
-void wipe_unshared(QString& text) {
-    if (text.isDetached()) {
-        explicit_bzero(text.data(), static_cast<std::size_t>(text.size()) * sizeof(QChar));
-    }
-}
-
 } // namespace
 
 LineField::LineField(qsizetype max_length, QWidget* parent)
-    : QWidget(parent), max_length_(max_length), history_(history_size_for(max_length)) {
+    : QWidget(parent), max_length_(max_length),
+      history_(history_size_for(max_length), history_steps) {
     install_line_field_accessibility();
     setFocusPolicy(Qt::StrongFocus);
     setAttribute(Qt::WA_InputMethodEnabled);
@@ -103,12 +102,13 @@ LineField::LineField(qsizetype max_length, QWidget* parent)
     setCursor(Qt::IBeamCursor);
 #endif
     view_.set_font(font());
+    connect(QGuiApplication::clipboard(), &QClipboard::changed, this,
+            &LineField::decorate_copy_by_assistive_technology);
 }
 
 LineField::~LineField() {
-    if (masked_) {
-        wipe_unshared(text_);
-    }
+    release_wiped(told_text_);
+    release_wiped(text_);
 }
 
 // ---- Masking ----
@@ -125,7 +125,8 @@ void LineField::setMasked(bool masked) {
         QString own;
         own.reserve(std::max<qsizetype>(text_.size(), 32));
         own.append(text_);
-        text_ = std::move(own);
+        QString shown = std::exchange(text_, std::move(own));
+        release_wiped(shown);
     }
     setInputMethodHints(masked ? Qt::ImhHiddenText | Qt::ImhSensitiveData | Qt::ImhNoAutoUppercase |
                                      Qt::ImhNoPredictiveText
@@ -165,37 +166,6 @@ QString LineField::told(const QString& part) const {
     return masked_ ? QString(part.size(), maskCharacter()) : part;
 }
 
-void LineField::replace_masked(qsizetype at, qsizetype removed_size, const QString& inserted) {
-    const qsizetype old_size = text_.size();
-    const qsizetype new_size = old_size - removed_size + inserted.size();
-    const qsizetype tail = old_size - at - removed_size;
-    if (!text_.isDetached() || new_size > text_.capacity()) {
-        // Room for the text to double, so that typing moves it rarely.
-        QString moved;
-        moved.reserve(std::min(std::max<qsizetype>({new_size, 2 * old_size, 32}),
-                               std::max(new_size, max_length_)));
-        moved.append(QStringView(text_).first(at));
-        moved.append(inserted);
-        moved.append(QStringView(text_).last(tail));
-        wipe_unshared(text_);
-        text_ = std::move(moved);
-        return;
-    }
-    // In place: the buffer is the field's own and has room.
-    if (new_size > old_size) {
-        text_.resize(new_size);
-    }
-    QChar* chars = text_.data();
-    std::memmove(chars + at + inserted.size(), chars + at + removed_size,
-                 static_cast<std::size_t>(tail) * sizeof(QChar));
-    std::copy(inserted.cbegin(), inserted.cend(), chars + at);
-    if (new_size < old_size) {
-        explicit_bzero(chars + new_size,
-                       static_cast<std::size_t>(old_size - new_size) * sizeof(QChar));
-        text_.resize(new_size);
-    }
-}
-
 // ---- The text and its changes ----
 
 void LineField::setText(const QString& text) {
@@ -215,6 +185,14 @@ void LineField::clear() {
     clear_preedit();
     if (!text_.isEmpty()) {
         replace(0, text_.size(), QString(), TextEdit::Kind::other, By::program);
+    }
+}
+
+void LineField::wipe() {
+    clear_preedit();
+    history_.clear();
+    if (!text_.isEmpty()) {
+        apply(0, text_.size(), QString(), 0, 0, By::program);
     }
 }
 
@@ -254,12 +232,12 @@ void LineField::apply(qsizetype at, qsizetype removed_size, const QString& inser
         // A masked text's part is never copied, not even for a moment.
         removed = masked_ ? QString(removed_size, maskCharacter()) : text_.mid(at, removed_size);
     }
-    if (masked_) {
-        replace_masked(at, removed_size, inserted);
-    } else if (at == 0 && removed_size == text_.size()) {
-        text_ = inserted; // shares the inserted text instead of copying it
+    if (!masked_ && at == 0 && removed_size == text_.size()) {
+        // Shares the inserted text instead of copying it; a masked text is never shared.
+        QString old = std::exchange(text_, inserted);
+        release_wiped(old);
     } else {
-        text_.replace(at, removed_size, inserted);
+        replace_wiped(text_, at, removed_size, inserted, max_length_);
     }
     view_.invalidate();
     if (telling) {
@@ -273,6 +251,8 @@ void LineField::apply(qsizetype at, qsizetype removed_size, const QString& inser
             QAccessibleTextUpdateEvent change(this, int(at), removed, told(inserted));
             QAccessible::updateAccessibility(&change);
         }
+        // What was told of the removed text is wiped once the text no longer holds it.
+        release_wiped(removed);
     }
     set_cursor_and_anchor(cursor, anchor);
     emit textChanged(text_);
@@ -459,12 +439,57 @@ void LineField::copy_selection_to(QClipboard::Mode mode) const {
                                (!offers_primary_selection_ || !clipboard->supportsSelection()))) {
         return;
     }
-    auto data = std::make_unique<QMimeData>();
+    auto data = std::make_unique<WipingMimeData>();
     data->setText(selectedText());
     if (decorate_mime_data_) {
         decorate_mime_data_(*data);
     }
     clipboard->setMimeData(data.release(), mode); // the clipboard owns it from here
+}
+
+void LineField::noteTextTold(const QString& part) {
+    if (!decorate_mime_data_ || part.isEmpty()) {
+        return;
+    }
+    // Held, so that its block can't be taken by another text while it is looked for.
+    release_wiped(told_text_);
+    told_text_ = part;
+    if (!forgetting_told_text_) {
+        // Only a copy made at once, within the same call, is one of this text.
+        forgetting_told_text_ = true;
+        QTimer::singleShot(0, this, [this] {
+            release_wiped(told_text_);
+            forgetting_told_text_ = false;
+        });
+    }
+}
+
+void LineField::decorate_copy_by_assistive_technology(QClipboard::Mode mode) {
+    if (mode != QClipboard::Clipboard || told_text_.isEmpty() || !decorate_mime_data_) {
+        return;
+    }
+    QClipboard* clipboard = QGuiApplication::clipboard();
+    // Another program's data is read only through the windowing system, which takes a round
+    // trip: it is not looked at. Without a windowing system's clipboard, the data is the
+    // process's own.
+    if (!clipboard->ownsClipboard() &&
+        QGuiApplication::platformName() != QLatin1String("offscreen")) {
+        return;
+    }
+    const QMimeData* data = clipboard->mimeData(mode);
+    if (data == nullptr || dynamic_cast<const WipingMimeData*>(data) != nullptr) {
+        return; // nothing, or the field's own copy
+    }
+    // The very characters that the accessible text interface gave, not an equal text.
+    const QString copied = data->text();
+    if (copied.constData() != told_text_.constData() || copied.size() != told_text_.size()) {
+        return;
+    }
+    release_wiped(told_text_);
+    auto decorated = std::make_unique<WipingMimeData>();
+    decorated->setText(copied);
+    decorate_mime_data_(*decorated);
+    clipboard->setMimeData(decorated.release(), mode); // the clipboard owns it from here
 }
 
 void LineField::copy() const {

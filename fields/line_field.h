@@ -9,11 +9,17 @@
 // maxLength() is refused as a whole: the field keeps what it had and emits tooLong(), which its
 // owner answers as it sees fit; the field itself shows no message.
 //
+// Every field wipes the buffers its text leaves behind: the old block when the text moves to a
+// larger one, what a shorter text leaves at its end, the texts of the undo steps it drops, what
+// it lays out for the screen, and its clipboard copies once the clipboard lets go of them. A
+// field's wipe() empties it for good. The undo history keeps at most 100 steps and, of removed
+// and inserted texts, twice maxLength() characters; the oldest steps go first.
+//
 // A masked field (setMasked) is for a secret: it shows one mask character per user-perceived
 // character, gives nothing to the clipboard or the primary selection, keeps no undo history,
 // hides where its words begin and end, tells input methods and assistive technology no character
-// of its text (they get mask characters), and wipes every buffer its text leaves behind, and
-// its text when it is destroyed or the text is taken (takeText).
+// of its text (they get mask characters), and keeps its text in a buffer of its own, which no
+// other string shares, until it is taken (takeText).
 #pragma once
 
 #include "fields/edit_history.h"
@@ -72,8 +78,13 @@ public:
     // What a copy or cut puts on the clipboard is a QMimeData with the selected text; its
     // owner may add formats to it (a mark that tells clipboard managers to keep no copy, say)
     // through decorate, which is called with each one before it is handed over. An empty
-    // function adds nothing.
+    // function adds nothing. A copy that assistive technology makes through the toolkit's
+    // accessibility bridge, which puts the text on the clipboard itself, is decorated as well:
+    // the field puts it back on the clipboard with the decorator's formats at once.
     void setMimeDataDecorator(std::function<void(QMimeData&)> decorate);
+    // Called by the field's accessible text interface with each part of the text it gives, so
+    // that a copy of that part by the accessibility bridge is known as one.
+    void noteTextTold(const QString& part);
 
     // Whether a selection is offered as the primary selection, which X11 programs paste with
     // the middle mouse button (on by default, where the platform has one). Off, selecting
@@ -109,6 +120,9 @@ public slots:
     void setText(const QString& text);
     // Empties the field; an undo brings the text back.
     void clear();
+    // Empties the field for good: the text and the whole undo history go, and what the field
+    // alone held of them is overwritten, so that no undo or redo brings anything back.
+    void wipe();
     void selectAll();
     void deselect();
     void undo();
@@ -172,10 +186,9 @@ private:
     [[nodiscard]] bool handle_shortcut_key(QKeyEvent* event);
     [[nodiscard]] bool is_editing_key(QKeyEvent* event) const;
     void clear_preedit();
-    // A masked field's edit of its text, in a buffer of its own that no other string shares:
-    // the old buffer is wiped when the text moves to a larger one, and what a shorter text
-    // leaves behind is wiped at once.
-    void replace_masked(qsizetype at, qsizetype removed_size, const QString& inserted);
+    // Gives a copy that the accessibility bridge has just put on the clipboard the
+    // decorator's formats.
+    void decorate_copy_by_assistive_technology(QClipboard::Mode mode);
     // What assistive technology is told of a part of the text.
     [[nodiscard]] QString told(const QString& part) const;
     // A masked field's word keys: words are not told apart, so they go to the ends of the text.
@@ -207,6 +220,10 @@ private:
     qsizetype drop_at_ = -1; // where a text dragged over the field would go, or -1
     std::function<void(QMimeData&)> decorate_mime_data_;
     bool offers_primary_selection_ = true;
+    // The part of the text last given to assistive technology, for as long as the event
+    // loop's turn in which it was given.
+    QString told_text_;
+    bool forgetting_told_text_ = false;
 };
 
 } // namespace fields

@@ -97,7 +97,14 @@ public:
         const QString& whole = field()->text();
         start = std::clamp(start, 0, int(whole.size()));
         end = std::clamp(end, start, int(whole.size()));
-        return masked() ? masks(end - start) : whole.mid(start, end - start);
+        if (masked()) {
+            return masks(end - start);
+        }
+        // The toolkit's bridge copies and cuts by taking the part here and putting it on the
+        // clipboard itself: the field is told which characters went out, to know that copy.
+        QString part = whole.mid(start, end - start);
+        field()->noteTextTold(part);
+        return part;
     }
     int characterCount() const override { return int(field()->text().size()); }
 

@@ -1,6 +1,7 @@
 #include "fields/line_view.h"
 
 #include "fields/text_boundaries.h"
+#include "fields/wiped_text.h"
 
 #include <QPainter>
 #include <QPalette>
@@ -61,6 +62,15 @@ QString masked_text(QStringView part, QChar mask) {
 
 LineView::LineView() = default;
 
+LineView::~LineView() {
+    drop_layout();
+}
+
+void LineView::drop_layout() noexcept {
+    layout_.reset();
+    release_wiped(shown_);
+}
+
 void LineView::set_mask(QChar mask) {
     mask_ = mask;
     stale_ = true;
@@ -80,8 +90,9 @@ void LineView::lay_out(const QString& text, qsizetype start, qsizetype end) {
     start_ = start;
     end_ = end;
     const QStringView part = QStringView(text).mid(start, end - start);
-    layout_ = std::make_unique<QTextLayout>(
-        mask_.isNull() ? shown_text(part) : masked_text(part, mask_), font_);
+    drop_layout();
+    shown_ = mask_.isNull() ? shown_text(part) : masked_text(part, mask_);
+    layout_ = std::make_unique<QTextLayout>(shown_, font_);
     QTextOption option;
     option.setWrapMode(QTextOption::NoWrap);
     option.setTextDirection(direction_);

@@ -28,6 +28,10 @@ struct Preedit {
 class LineView {
 public:
     LineView();
+    // Wipes what it laid out of the text.
+    ~LineView();
+    LineView(const LineView&) = delete;
+    LineView& operator=(const LineView&) = delete;
 
     void set_font(const QFont& font);
     // Shows each user-perceived character of the text (and of the preedit text) as one mask
@@ -69,6 +73,7 @@ public:
 
 private:
     void lay_out(const QString& text, qsizetype start, qsizetype end);
+    void drop_layout() noexcept;
     void lay_out_around_cursor(const QString& text);
     [[nodiscard]] qsizetype to_layout(qsizetype position) const;
     [[nodiscard]] qsizetype from_layout(qsizetype layout_position) const;
@@ -82,6 +87,8 @@ private:
     QChar mask_;
     int width_ = 0;
     Qt::Alignment alignment_ = Qt::AlignLeft;
+    // The stretch as shown, which the layout shares; wiped when the layout goes.
+    QString shown_;
     std::unique_ptr<QTextLayout> layout_;
     bool stale_ = true;
     qsizetype start_ = 0;

@@ -65,7 +65,7 @@ void check_parse_key(std::string_view text) {
 
 // An accepted token: its plaintext must make a token again, with the same bytes when the same
 // time and IV are used, and a fresh one must read back.
-void check_accepted(std::string_view token_text, const Bytes& plaintext) {
+void check_accepted(std::string_view token_text, ByteView plaintext) {
     const auto token = base64url_decode(token_text);
     check(token.has_value() && token->size() >= header_size + tag_size && (*token)[0] == 0x80);
     std::uint64_t timestamp = 0;
@@ -80,7 +80,7 @@ void check_accepted(std::string_view token_text, const Bytes& plaintext) {
     const auto fresh = fernet_encrypt(fixed_key(), plaintext);
     check(fresh.ok());
     const auto read_back = fernet_decrypt(fixed_key(), *fresh);
-    check(read_back.ok() && *read_back == plaintext);
+    check(read_back.ok() && std::ranges::equal(*read_back, plaintext));
 }
 
 void check_token(std::string_view token_text) {

@@ -289,12 +289,15 @@ QWidget* MainWindow::build_notebook() {
     const Built decrypt = build_page(decrypt_design);
     const Built encrypt = build_page(encrypt_design);
     decrypt_page_ = decrypt.fields;
-    // The decrypted text goes nowhere unmarked: every copy of it asks clipboard managers to keep
-    // none, and selecting it offers nothing as the primary selection, which any program may read
-    // at any time and which no clipboard manager is asked to pass over.
-    decrypt_page_.output->setMimeDataDecorator(mark_as_secret);
-    decrypt_page_.output->setOffersPrimarySelection(false);
     encrypt_page_ = encrypt.fields;
+    // A plaintext goes nowhere unmarked, the decrypted one and the one typed to be encrypted
+    // alike: every copy of it asks clipboard managers to keep none, and selecting it offers
+    // nothing as the primary selection, which any program may read at any time and which no
+    // clipboard manager is asked to pass over. Tokens are made to be passed on.
+    for (fields::LineField* plaintext : {decrypt_page_.output, encrypt_page_.input}) {
+        plaintext->setMimeDataDecorator(mark_as_secret);
+        plaintext->setOffersPrimarySelection(false);
+    }
     notebook->setCurrentIndex(0);
 
     // A paste or typed text that a field refuses as too long is told, as every message is.

@@ -4,6 +4,7 @@
 #include "core/fernet.h"
 #include "core/key_file.h"
 #include "fields/line_field.h"
+#include "fields/wiped_text.h"
 #include "window/crypto_library_message.h"
 #include "window/dialogs.h"
 #include "window/field_limit.h"
@@ -93,9 +94,11 @@ std::optional<FernetKey> key_for_input(Dialogs& dialogs, const QString& input,
     return std::move(*key);
 }
 
+// Empties both fields for good: no undo brings a text back, and what the fields held of the
+// texts is wiped.
 void clear_fields(const PageFields& page) {
-    page.output->clear();
-    page.input->clear();
+    page.output->wipe();
+    page.input->wipe();
     page.output->setEnabled(true);
     page.output->setReadOnly(true);
 }
@@ -106,7 +109,8 @@ constexpr auto secret_mark_format = "x-kde-passwordManagerHint";
 enum class Secrecy { public_text, secret };
 
 void copy_result(const PageFields& page, Secrecy secrecy) {
-    auto data = std::make_unique<QMimeData>();
+    // The copy is wiped when the clipboard lets go of it, unless the field still shows it.
+    auto data = std::make_unique<fields::WipingMimeData>();
     data->setText(page.output->text());
     if (secrecy == Secrecy::secret) {
         mark_as_secret(*data);
@@ -143,7 +147,7 @@ void encrypter(Dialogs& dialogs, const PageFields& page) {
         return;
     }
     auto wait = wait_cursor_for(text);
-    const QByteArray plaintext = text.toUtf8();
+    const SecretBytes plaintext = encode_utf8(text);
     // A token too long for the result field is not made at all.
     const auto token_size = qsizetype(token_text_size(std::size_t(plaintext.size())));
     if (token_size > page.output->maxLength()) {
@@ -151,7 +155,7 @@ void encrypter(Dialogs& dialogs, const PageFields& page) {
         show_too_long_token(dialogs, token_size);
         return;
     }
-    const auto token = fernet_encrypt(*key, as_bytes(view_of(plaintext)));
+    const auto token = fernet_encrypt(*key, as_bytes(as_view(plaintext)));
     if (!token) {
         wait.reset(); // no message under a wait cursor
         dialogs.error(PageActions::tr("Encryption Error"),

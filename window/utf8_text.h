@@ -1,7 +1,11 @@
-// Strict UTF-8 decoding of decrypted bytes.
+// Strict UTF-8 decoding of decrypted bytes, and the encoding of a plaintext into a buffer that
+// wipes itself.
 #pragma once
 
+#include "core/secret_bytes.h"
+
 #include <QString>
+#include <QStringView>
 #include <cstdint>
 #include <optional>
 #include <span>
@@ -10,6 +14,11 @@ namespace sealwright {
 
 // The text of bytes, or nullopt when they are not valid UTF-8 (a stray or cut-off sequence, an
 // overlong form, a surrogate). A leading byte order mark is kept as a character.
+// Text that is not valid UTF-8 is wiped before nullopt is given.
 [[nodiscard]] std::optional<QString> decode_utf8(std::span<const std::uint8_t> bytes);
+
+// The UTF-8 bytes of text, in one block that no other buffer preceded: nothing of it is left
+// behind when it goes. A lone surrogate becomes "?", as QString::toUtf8 makes it.
+[[nodiscard]] SecretBytes encode_utf8(QStringView text);
 
 } // namespace sealwright

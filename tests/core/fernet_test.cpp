@@ -49,6 +49,11 @@ Bytes bytes_of(std::string_view text) {
     return {text.begin(), text.end()};
 }
 
+// A decrypted plaintext, as plain bytes to compare.
+Bytes plain(const PlaintextBytes& plaintext) {
+    return {plaintext.begin(), plaintext.end()};
+}
+
 bool is_token_alphabet(std::string_view text) {
     return std::all_of(text.begin(), text.end(), [](char c) {
         return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') ||
@@ -90,7 +95,7 @@ TEST_F(FernetTest, TokenSizesFollowThePlaintextLength) {
         EXPECT_TRUE(is_token_alphabet(token)) << token;
         const auto decrypted = fernet_decrypt(key_a, token);
         ASSERT_TRUE(decrypted.ok());
-        EXPECT_EQ(*decrypted, plaintext);
+        EXPECT_EQ(plain(*decrypted), plaintext);
     }
 }
 
@@ -117,7 +122,7 @@ TEST_F(FernetTest, RoundTripsAnyBytes) {
         EXPECT_EQ(token.size(), token_text_size(plaintext.size()));
         const auto decrypted = fernet_decrypt(key_a, token);
         ASSERT_TRUE(decrypted.ok());
-        EXPECT_EQ(*decrypted, plaintext);
+        EXPECT_EQ(plain(*decrypted), plaintext);
     }
 }
 
@@ -149,7 +154,7 @@ TEST_F(FernetTest, TokenCarriesVersionClockTimeAndAFreshIv) {
     for (const auto& token : {first, second}) {
         const auto decrypted = fernet_decrypt(key_a, token);
         ASSERT_TRUE(decrypted.ok());
-        EXPECT_EQ(*decrypted, plaintext);
+        EXPECT_EQ(plain(*decrypted), plaintext);
     }
 }
 
@@ -162,7 +167,7 @@ TEST_F(FernetTest, AcceptsTokensOfAnyAge) {
         ASSERT_TRUE(token.ok());
         const auto decrypted = fernet_decrypt(key_a, *token);
         ASSERT_TRUE(decrypted.ok());
-        EXPECT_EQ(*decrypted, bytes_of("timeless"));
+        EXPECT_EQ(plain(*decrypted), bytes_of("timeless"));
     }
 }
 
@@ -212,7 +217,7 @@ TEST_F(FernetTest, PastedTokensMayCarryBlanksLineEndsAndNoPadding) {
         SCOPED_TRACE(variant);
         const auto decrypted = fernet_decrypt(key_a, variant);
         ASSERT_TRUE(decrypted.ok());
-        EXPECT_EQ(*decrypted, bytes_of("pasted"));
+        EXPECT_EQ(plain(*decrypted), bytes_of("pasted"));
     }
 }
 
@@ -272,7 +277,7 @@ TEST_F(ForgedTokenTest, SignedTokenOfWellPaddedBlocksIsAccepted) {
     block.resize(16, 10);
     const auto decrypted = fernet_decrypt(key_a, sign(0x80, iv, encrypt_blocks(block, iv)));
     ASSERT_TRUE(decrypted.ok());
-    EXPECT_EQ(*decrypted, bytes_of("forged"));
+    EXPECT_EQ(plain(*decrypted), bytes_of("forged"));
 }
 
 TEST_F(ForgedTokenTest, SignedButMalformedTokensAreRejected) {

@@ -58,7 +58,7 @@ FernetKey key_of(const json& vector) {
     return *key;
 }
 
-std::string as_string(const Bytes& bytes) {
+std::string as_string(const PlaintextBytes& bytes) {
     return {bytes.begin(), bytes.end()};
 }
 

@@ -1,8 +1,10 @@
 // What the field puts on the clipboard: the selected text, with whatever formats its owner's
-// decorator adds, however the copy is made; and the primary selection, which its owner can turn
-// off. The primary selection exists on X11 alone: the class runs again on a private X server.
+// decorator adds, however the copy is made, also by assistive technology through the toolkit's
+// accessibility bridge; and the primary selection, which its owner can turn off. The primary
+// selection exists on X11 alone: the class runs again on a private X server.
 #include "tests/fields/field_fixture.h"
 
+#include <QAccessible>
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QMimeData>
@@ -14,6 +16,7 @@ class ClipboardTest : public FieldFixture {
 private slots:
     void decorator_sees_every_copy_data();
     void decorator_sees_every_copy();
+    void other_copies_are_left_as_they_are();
     void primary_selection_can_be_turned_off_data();
     void primary_selection_can_be_turned_off();
 };
@@ -22,12 +25,26 @@ namespace {
 
 const QString mark_format = QStringLiteral("application/x-test-mark");
 
+// What the toolkit's accessibility bridge does when assistive technology copies or cuts a range
+// of the text: it takes the range from the text interface, deletes it for a cut, and puts it on
+// the clipboard itself, as plain text.
+void copy_as_the_bridge_does(fields::LineField& field, int start, int end, bool cut) {
+    QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(&field);
+    QVERIFY(accessible != nullptr && accessible->textInterface() != nullptr);
+    const QString part = accessible->textInterface()->text(start, end);
+    if (cut) {
+        accessible->editableTextInterface()->deleteText(start, end);
+    }
+    QGuiApplication::clipboard()->setText(part);
+}
+
 } // namespace
 
 void ClipboardTest::decorator_sees_every_copy_data() {
     QTest::addColumn<QString>("way");
     QTest::addColumn<bool>("decorated");
-    for (const char* way : {"copy", "cut", "Ctrl+C", "Ctrl+Insert", "Ctrl+X"}) {
+    for (const char* way : {"copy", "cut", "Ctrl+C", "Ctrl+Insert", "Ctrl+X",
+                            "assistive technology's copy", "assistive technology's cut"}) {
         QTest::addRow("%s, decorated", way) << way << true;
         QTest::addRow("%s, as it comes", way) << way << false;
     }
@@ -53,6 +70,8 @@ void ClipboardTest::decorator_sees_every_copy() {
         field->copy();
     } else if (way == QLatin1String("cut")) {
         field->cut();
+    } else if (way.startsWith(QLatin1String("assistive technology"))) {
+        copy_as_the_bridge_does(*field, 5, 9, way.endsWith(QLatin1String("cut")));
     } else {
         QTest::keySequence(field, QKeySequence(way));
     }
@@ -62,6 +81,22 @@ void ClipboardTest::decorator_sees_every_copy() {
     QCOMPARE(copied->data(mark_format), decorated ? QByteArray("this") : QByteArray());
     // Once for the clipboard, and on X11 a key also offers the selection as the primary one.
     QCOMPARE(calls > 0, decorated);
+}
+
+void ClipboardTest::other_copies_are_left_as_they_are() {
+    // A text equal to the part that assistive technology was just given, but put on the
+    // clipboard by someone else, is not the field's copy.
+    fields::LineField* field = make_field();
+    field->setText(QStringLiteral("copy this part"));
+    field->setMimeDataDecorator([](QMimeData& data) { data.setData(mark_format, "marked"); });
+    QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(field);
+    QVERIFY(accessible != nullptr);
+    QCOMPARE(accessible->textInterface()->text(5, 9), QStringLiteral("this"));
+    QClipboard* clipboard = QGuiApplication::clipboard();
+    clipboard->setText(QString::fromLatin1("this"));
+    QVERIFY(clipboard->mimeData() != nullptr);
+    QCOMPARE(clipboard->mimeData()->text(), QStringLiteral("this"));
+    QVERIFY(!clipboard->mimeData()->hasFormat(mark_format));
 }
 
 void ClipboardTest::primary_selection_can_be_turned_off_data() {

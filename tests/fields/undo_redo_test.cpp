@@ -1,6 +1,6 @@
 // Undo and redo as a line edit groups them: a run of typing or of Backspaces is one step, a
 // paste or a cut is one, moving the cursor ends a step, and a text set by the program has no
-// history.
+// history. A wiped field has none either, and the history keeps only the latest steps.
 #include "tests/fields/field_fixture.h"
 
 #include <QClipboard>
@@ -13,6 +13,9 @@ class UndoRedoTest : public FieldFixture {
 private slots:
     void undo_and_redo_data();
     void undo_and_redo();
+    void wipe_leaves_nothing_to_undo_or_redo();
+    void history_keeps_the_latest_steps_data();
+    void history_keeps_the_latest_steps();
 };
 
 namespace {
@@ -84,6 +87,76 @@ void UndoRedoTest::undo_and_redo() {
         QTest::keyClick(field, Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
     }
     QCOMPARE(field->text(), steps == Steps::set_by_program ? QStringLiteral("set") : done);
+}
+
+void UndoRedoTest::wipe_leaves_nothing_to_undo_or_redo() {
+    fields::LineField* field = field_.get();
+    QVERIFY(show_focused(field));
+    QTest::keyClicks(field, QStringLiteral("first words"));
+    QTest::keyClick(field, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(field, QStringLiteral("second"));
+    QTest::keyClick(field, Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(field->text(), QStringLiteral("first words"));
+    QVERIFY(field->isUndoAvailable() && field->isRedoAvailable());
+
+    field->wipe();
+    QVERIFY(field->text().isEmpty());
+    QVERIFY(!field->isUndoAvailable());
+    QVERIFY(!field->isRedoAvailable());
+    for (const QKeySequence::StandardKey key :
+         {QKeySequence::Undo, QKeySequence::Redo, QKeySequence::Undo, QKeySequence::Redo}) {
+        QTest::keySequence(field, key);
+        QCOMPARE(field->text(), QString());
+    }
+    // Typing goes on as in a new field, with a history of its own.
+    QTest::keyClicks(field, QStringLiteral("new"));
+    QTest::keySequence(field, QKeySequence::Undo);
+    QCOMPARE(field->text(), QString());
+    QTest::keySequence(field, QKeySequence::Redo);
+    QCOMPARE(field->text(), QStringLiteral("new"));
+}
+
+void UndoRedoTest::history_keeps_the_latest_steps_data() {
+    QTest::addColumn<qsizetype>("max_length");
+    QTest::addColumn<QStringList>("steps");   // each replaces the whole text
+    QTest::addColumn<QString>("oldest_kept"); // the text once every kept step is undone
+    // 150 steps of one character each: far below the characters' bound, but only the latest
+    // 100 steps are kept.
+    QStringList growing;
+    QString text;
+    for (int i = 0; i < 150; ++i) {
+        text += QChar(u'a' + i % 26);
+        growing.append(text);
+    }
+    QTest::newRow("at most 100 steps") << qsizetype(100000) << growing << growing[49];
+    // A field of 10 characters keeps 20 characters of removed and inserted texts: the third
+    // replacement of 4 by 4 characters reaches 20, the fourth drops the oldest steps.
+    QTest::newRow("at most twice the field's length in characters")
+        << qsizetype(10) << QStringList{"aaaa", "bbbb", "cccc", "dddd"} << QStringLiteral("bbbb");
+}
+
+void UndoRedoTest::history_keeps_the_latest_steps() {
+    QFETCH(qsizetype, max_length);
+    QFETCH(QStringList, steps);
+    QFETCH(QString, oldest_kept);
+    fields::LineField* field = make_field(max_length);
+    for (const QString& step : steps) {
+        field->selectAll();
+        field->insert(step); // one step each, as the user's edit
+    }
+    QCOMPARE(field->text(), steps.back());
+    int undone = 0;
+    while (field->isUndoAvailable()) {
+        field->undo();
+        ++undone;
+        QVERIFY(undone <= steps.size());
+    }
+    QCOMPARE(field->text(), oldest_kept);
+    // Redo goes through every kept step again.
+    while (field->isRedoAvailable()) {
+        field->redo();
+    }
+    QCOMPARE(field->text(), steps.back());
 }
 
 SEALWRIGHT_TEST_CLASS(UndoRedoTest)

@@ -435,10 +435,10 @@ void PageActionsTest::clear_on_a_page_never_used() {
     QCOMPARE(QGuiApplication::clipboard()->text(), clipboard_before);
     QVERIFY(!QFile::exists(key_file));
     QVERIFY(dialogs_->shown.empty());
-    // The cleared input can be brought back with an undo.
+    // No undo brings the cleared input back.
     fields::LineField* input = field(qPrintable(page[0]));
     QTest::keyClick(input, Qt::Key_Z, Qt::ControlModifier);
-    QCOMPARE(input->text(), QStringLiteral("typed"));
+    QCOMPARE(input->text(), QString());
 }
 
 void PageActionsTest::long_text_round_trip() {

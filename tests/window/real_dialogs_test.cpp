@@ -1,4 +1,5 @@
 // The real message boxes and word prompt, driven as a user would.
+#include "tests/window/memory_search.h"
 #include "tests/window/window_fixture.h"
 #include "window/word_prompt.h"
 
@@ -281,73 +282,8 @@ constexpr unsigned char scrambled_word[] = {11, 47, 51, 54,  54, 119, 109, 119, 
 // b"tavo_", 100000, 32)).
 constexpr char scrambled_word_key[] = "e5gX9HbGVmeaqAZ126ERqoy2zcvmbmxL1ydN-5qZMyc=";
 
-// Whether bytes, at step bytes apart, spell the word: step 1 for UTF-8, 2 for UTF-16.
-bool spells_word(const unsigned char* bytes, std::size_t step) {
-    for (std::size_t i = 0; i < sizeof scrambled_word; ++i) {
-        if (bytes[i * step] != (scrambled_word[i] ^ scramble_key)) {
-            return false;
-        }
-        for (std::size_t zero = 1; zero < step; ++zero) {
-            if (bytes[i * step + zero] != 0) {
-                return false;
-            }
-        }
-    }
-    return true;
-}
-
-// How often the word is found, as UTF-8 or UTF-16, in the writable memory of this process: its
-// heap, stacks, and every other block it can change.
 int copies_of_word_in_memory() {
-    std::ifstream maps("/proc/self/maps");
-    const int memory = ::open("/proc/self/mem", O_RDONLY | O_CLOEXEC);
-    if (memory < 0) {
-        return -1;
-    }
-    int found = 0;
-    std::vector<unsigned char> chunk(1 << 20);
-    const std::size_t span = 2 * sizeof scrambled_word; // what a copy takes at most
-    std::string line;
-    while (std::getline(maps, line)) {
-        std::istringstream fields(line);
-        std::string range;
-        std::string permissions;
-        fields >> range >> permissions;
-        if (permissions.size() < 2 || permissions[0] != 'r' || permissions[1] != 'w') {
-            continue;
-        }
-        const std::size_t dash = range.find('-');
-        const std::uint64_t start = std::stoull(range.substr(0, dash), nullptr, 16);
-        const std::uint64_t end = std::stoull(range.substr(dash + 1), nullptr, 16);
-        // Terabytes reserved and never touched (a sanitizer's shadow) hold nothing of ours.
-        if (end - start > (std::uint64_t(1) << 36)) {
-            continue;
-        }
-        // Chunks overlap by a copy's length, so that none is missed where they meet; a copy
-        // is counted in the chunk it starts in.
-        const std::size_t advance = chunk.size() - span;
-        for (std::uint64_t at = start; at < end; at += advance) {
-            const std::size_t want = std::min<std::uint64_t>(chunk.size(), end - at);
-            const ssize_t got = ::pread(memory, chunk.data(), want, off_t(at));
-            if (got <= 0) {
-                break;
-            }
-            const auto size = std::size_t(got);
-            const bool last = at + size >= end || size < want;
-            const std::size_t starts = last ? size : std::min(size, advance);
-            for (std::size_t i = 0; i < starts; ++i) {
-                if ((i + sizeof scrambled_word <= size && spells_word(&chunk[i], 1)) ||
-                    (i + span <= size && spells_word(&chunk[i], 2))) {
-                    ++found;
-                }
-            }
-            if (last) {
-                break;
-            }
-        }
-    }
-    ::close(memory);
-    return found;
+    return copies_in_memory({scrambled_word, scramble_key});
 }
 
 } // namespace

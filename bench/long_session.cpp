@@ -1,0 +1,213 @@
+// A long session in one window: rounds of Encrypt, Decrypt, Copy to Clipboard and Clear, each
+// with a text of its own, and what they do to the resident memory. A round:
+//   - sets the Encrypt page's input to the round's text as assistive technology does it (the
+//     accessible text interface's replaceText, the user's own edit, with its undo step);
+//   - presses Encrypt, sets the Decrypt page's input to the token the same way, and presses
+//     Decrypt; the result must be the round's text;
+//   - presses the Decrypt page's Copy to Clipboard; the clipboard must hold the text;
+//   - presses Clear on both pages.
+// It prints the resident memory (VmRSS) before the first round, after the warm-up rounds and
+// after the last one. The first round loads, once for the whole run, what every later round
+// uses (the crypto library, the glyphs of the text's scripts): the rise that counts is the one
+// from the end of the warm-up to the end of the last round, and the benchmark ends with status 1
+// when it is more than --max-rise-kib (default 1024), or when a round gives the text back wrong.
+// The window runs on Qt's offscreen platform unless QT_QPA_PLATFORM names another.
+//
+// Usage: long_session_bench [--rounds N] [--size CHARS] [--warm-up N] [--max-rise-kib K]
+//        (defaults: 400 rounds of 2,000 characters, the first of them the warm-up)
+#include "core/key_file.h"
+#include "fields/line_field.h"
+#include "window/dialogs.h"
+#include "window/main_window.h"
+#include "window/resources.h"
+
+#include <QAbstractButton>
+#include <QAccessible>
+#include <QAccessibleEditableTextInterface>
+#include <QApplication>
+#include <QClipboard>
+#include <QElapsedTimer>
+#include <QTemporaryDir>
+#include <QWindow>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+namespace {
+
+using namespace sealwright;
+
+constexpr std::string_view bench_key_text = "cw_0x689RpI-jtRR7oE8h_eQsKImvJapLeSbXpwF4e4=";
+
+[[noreturn]] void fail(const std::string& why) {
+    std::fprintf(stderr, "long_session_bench: %s\n", why.c_str());
+    std::_Exit(1);
+}
+
+long status_kib(const std::string& field) {
+    std::ifstream status("/proc/self/status");
+    std::string line;
+    while (std::getline(status, line)) {
+        if (line.rfind(field + ":", 0) == 0) {
+            return std::stol(line.substr(field.size() + 1));
+        }
+    }
+    fail("no " + field + " in /proc/self/status");
+}
+
+// Any dialog means the action failed: the benchmark stops and says which.
+class FailingDialogs final : public Dialogs {
+public:
+    void information(const QString& title, const QString& text) override { stop(title, text); }
+    void warning(const QString& title, const QString& text) override { stop(title, text); }
+    void error(const QString& title, const QString& text) override { stop(title, text); }
+    std::optional<QString> ask_word(const QString& title, const QString& label) override {
+        stop(title, label);
+    }
+
+private:
+    [[noreturn]] static void stop(const QString& title, const QString& text) {
+        fail("the window showed a dialog: " + title.toStdString() + ": " + text.toStdString());
+    }
+};
+
+// The text of a round: words of Latin, Cyrillic and CJK letters from a pseudo-random sequence
+// seeded with the round, exactly size UTF-16 code units long.
+QString round_text(int round, qsizetype size) {
+    static const char16_t letters[] = u"abcdefghijklmnopqrstuvwxyzäöüßпривет世界語";
+    constexpr std::size_t letter_count = sizeof letters / sizeof letters[0] - 1;
+    std::uint32_t state = 2654435761u * std::uint32_t(round + 1);
+    const auto next = [&state] {
+        state = state * 1664525u + 1013904223u;
+        return state >> 16;
+    };
+    QString text;
+    text.reserve(size);
+    while (text.size() < size) {
+        const std::uint32_t length = 2 + next() % 8;
+        for (std::uint32_t i = 0; i < length && text.size() < size; ++i) {
+            text += QChar(letters[next() % letter_count]);
+        }
+        if (text.size() < size) {
+            text += QLatin1Char(' ');
+        }
+    }
+    return text;
+}
+
+// Replaces the field's whole text as assistive technology does, through the bridge's call.
+void set_as_assistive_technology(fields::LineField& field, const QString& text) {
+    QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(&field);
+    if (accessible == nullptr || accessible->editableTextInterface() == nullptr) {
+        fail("the field has no editable text interface");
+    }
+    accessible->editableTextInterface()->replaceText(0, int(field.text().size()), text);
+    if (field.text() != text) {
+        fail("the field did not take the text");
+    }
+}
+
+QAbstractButton& button(const MainWindow& window, const char* name) {
+    auto* found = window.findChild<QAbstractButton*>(QLatin1String(name));
+    if (found == nullptr) {
+        fail(std::string("the window has no button ") + name);
+    }
+    return *found;
+}
+
+int int_argument(int argc, char** argv, const char* name, int fallback) {
+    for (int i = 1; i + 1 < argc; ++i) {
+        if (std::strcmp(argv[i], name) == 0) {
+            return std::atoi(argv[i + 1]);
+        }
+    }
+    return fallback;
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    const int rounds = int_argument(argc, argv, "--rounds", 400);
+    const int size = int_argument(argc, argv, "--size", 2000);
+    const int warm_up = int_argument(argc, argv, "--warm-up", 1);
+    const long max_rise_kib = int_argument(argc, argv, "--max-rise-kib", 1024);
+    if (rounds <= warm_up || warm_up < 1 || size <= 0) {
+        fail("--rounds must be more than --warm-up, which is at least 1, and --size more than 0");
+    }
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    }
+    int app_argc = 1;
+    QApplication app(app_argc, argv);
+
+    // The actions read the key file from the working directory.
+    QTemporaryDir workdir;
+    if (!workdir.isValid()) {
+        fail("cannot make a temporary directory");
+    }
+    std::filesystem::current_path(workdir.path().toStdString());
+    if (!write_key_file(bench_key_text)) {
+        fail("cannot write the key file");
+    }
+    const auto loaded = load_resources({QStringLiteral(SEALWRIGHT_RES_DIR)});
+    if (const auto* failure = std::get_if<ResourceFailure>(&loaded)) {
+        fail(failure->message.toStdString());
+    }
+    MainWindow window(std::get<Resources>(loaded), std::make_unique<FailingDialogs>());
+    window.show();
+    QElapsedTimer waited;
+    waited.start();
+    while (window.windowHandle() == nullptr || !window.windowHandle()->isExposed()) {
+        if (waited.elapsed() > 10'000) {
+            fail("the window was not exposed within 10 s");
+        }
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+    }
+    QCoreApplication::processEvents();
+
+    const PageFields& encrypt = window.encrypt_page();
+    const PageFields& decrypt = window.decrypt_page();
+    QAbstractButton& encrypt_button = button(window, "encrypt_input_btn");
+    QAbstractButton& decrypt_button = button(window, "decrypt_input_btn");
+    QAbstractButton& copy_button = button(window, "copy_decoded_clipboard_btn");
+    QAbstractButton& clear_decrypt = button(window, "clear_btn");
+    QAbstractButton& clear_encrypt = button(window, "clear_btn2");
+
+    const long rss_start = status_kib("VmRSS");
+    long rss_warm = rss_start;
+    for (int round = 0; round < rounds; ++round) {
+        const QString text = round_text(round, size);
+        set_as_assistive_technology(*encrypt.input, text);
+        encrypt_button.click();
+        const QString token = encrypt.output->text();
+        if (token.isEmpty()) {
+            fail("Encrypt made no token in round " + std::to_string(round));
+        }
+        set_as_assistive_technology(*decrypt.input, token);
+        decrypt_button.click();
+        if (decrypt.output->text() != text) {
+            fail("Decrypt did not give the text back in round " + std::to_string(round));
+        }
+        copy_button.click();
+        if (QGuiApplication::clipboard()->text() != text) {
+            fail("the clipboard does not hold the text in round " + std::to_string(round));
+        }
+        clear_decrypt.click();
+        clear_encrypt.click();
+        QCoreApplication::processEvents();
+        if (round + 1 == warm_up) {
+            rss_warm = status_kib("VmRSS");
+        }
+    }
+    const long rss_end = status_kib("VmRSS");
+    std::printf("rounds=%d size=%d every_round_gave_the_text_back=yes\n", rounds, size);
+    std::printf("rss_start_kib=%ld rss_after_warm_up_kib=%ld rss_end_kib=%ld\n", rss_start,
+                rss_warm, rss_end);
+    std::printf("rise_from_start_kib=%ld rise_after_warm_up_kib=%ld max_rise_kib=%ld\n",
+                rss_end - rss_start, rss_end - rss_warm, max_rise_kib);
+    return rss_end - rss_warm <= max_rise_kib ? 0 : 1;
+}
