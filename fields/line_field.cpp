@@ -274,7 +274,10 @@ void LineField::apply(qsizetype at, qsizetype removed_size, const QString& inser
             QAccessible::updateAccessibility(&change);
         }
     }
-    set_cursor_and_anchor(cursor, anchor);
+    // Inserted text may join the character after it (a joiner typed before an emoji), and a
+    // removed one may join those on either side (flag letters): the cursor goes past the whole
+    // character.
+    set_whole_cursor_and_anchor(cursor, anchor, true);
     emit textChanged(text_);
     if (by == By::user) {
         emit textEdited(text_);
@@ -378,6 +381,27 @@ void LineField::set_cursor_and_anchor(qsizetype cursor, qsizetype anchor) {
     }
 }
 
+qsizetype LineField::whole(qsizetype position, bool forward) const {
+    position = std::clamp<qsizetype>(position, 0, text_.size());
+    const qsizetype start = character_start(text_, position);
+    if (start == position) {
+        return position;
+    }
+    return forward ? next_character(text_, start) : start;
+}
+
+void LineField::set_whole_cursor_and_anchor(qsizetype cursor, qsizetype anchor, bool forward) {
+    if (cursor == anchor) {
+        cursor = whole(cursor, forward);
+        anchor = cursor;
+    } else {
+        const bool cursor_last = cursor > anchor;
+        cursor = whole(cursor, cursor_last);
+        anchor = whole(anchor, !cursor_last);
+    }
+    set_cursor_and_anchor(cursor, anchor);
+}
+
 void LineField::move_cursor(qsizetype position, bool select) {
     history_.break_joining();
     set_cursor_and_anchor(position, select ? anchor_ : position);
@@ -385,7 +409,7 @@ void LineField::move_cursor(qsizetype position, bool select) {
 }
 
 void LineField::setCursorPosition(qsizetype position) {
-    move_cursor(position, false);
+    move_cursor(whole(position, false), false);
 }
 
 QString LineField::selectedText() const {
@@ -407,7 +431,7 @@ void LineField::setSelection(qsizetype start, qsizetype length) {
     start = std::clamp<qsizetype>(start, 0, text_.size());
     const qsizetype end = std::clamp<qsizetype>(start + length, 0, text_.size());
     history_.break_joining();
-    set_cursor_and_anchor(end, start);
+    set_whole_cursor_and_anchor(end, start, false);
 }
 
 void LineField::selectAll() {
@@ -559,8 +583,12 @@ bool LineField::handle_shortcut_key(QKeyEvent* event) {
     const auto character_step = [this](bool forward) {
         return forward ? next_character(text_, cursor_) : previous_character(text_, cursor_);
     };
+    // A blank or separator may carry an accent or a joiner: the stop goes on to the whole
+    // character's edge, in the direction moved.
     const auto word_step = [this](bool forward) {
-        return forward ? next_word_start(text_, cursor_) : previous_word_start(text_, cursor_);
+        return whole(forward ? next_word_start(text_, cursor_)
+                             : previous_word_start(text_, cursor_),
+                     forward);
     };
     // Ctrl+U and Ctrl+K: the text from from to the end goes to the clipboard and out of the
     // field, as a line edit does it.
@@ -743,6 +771,10 @@ void LineField::inputMethodEvent(QInputMethodEvent* event) {
     } else if (event->replacementLength() > 0 || event->replacementStart() != 0) {
         from = std::clamp<qsizetype>(cursor_ + event->replacementStart(), 0, text_.size());
         to = std::clamp<qsizetype>(from + event->replacementLength(), from, text_.size());
+        // Never half a surrogate pair; and in a masked field, whose text the input method is
+        // not told, never part of a character.
+        from = masked_ ? whole(from, false) : code_point_start(text_, from);
+        to = masked_ ? whole(to, true) : code_point_end(text_, to);
     }
     const qsizetype would_hold = text_.size() - (to - from) + commit.size();
     if (!commit.isEmpty() && commit.size() > to - from && would_hold > max_length_) {
@@ -761,7 +793,7 @@ void LineField::inputMethodEvent(QInputMethodEvent* event) {
             cursor_after = cursor_ - (to - from) + commit.size();
         }
         if (replace(from, to, commit, TextEdit::Kind::typing, By::user)) {
-            set_cursor_and_anchor(cursor_after, cursor_after);
+            set_whole_cursor_and_anchor(cursor_after, cursor_after, true);
         }
     }
 
@@ -783,7 +815,7 @@ void LineField::inputMethodEvent(QInputMethodEvent* event) {
             break;
         }
         case QInputMethodEvent::Selection:
-            set_cursor_and_anchor(attribute.start + attribute.length, attribute.start);
+            set_whole_cursor_and_anchor(attribute.start + attribute.length, attribute.start, false);
             break;
         default:
             break;
@@ -930,7 +962,18 @@ QRect LineField::characterRect(qsizetype position) const {
 }
 
 qsizetype LineField::position_at_x(int x) const {
-    return view_.position_at(x - line_rect().left());
+    // The view's places between characters are those of what it shows: a masked field shows a
+    // mask and invisible marks for a character of several code units, and the place after the
+    // mask lies inside that character. The nearer edge of the whole character is taken.
+    const qreal line_x = x - line_rect().left();
+    const qsizetype at = view_.position_at(line_x);
+    const qsizetype before = whole(at, false);
+    if (before == at) {
+        return at;
+    }
+    const qsizetype after = whole(at, true);
+    return std::abs(line_x - view_.x_of(before)) <= std::abs(view_.x_of(after) - line_x) ? before
+                                                                                         : after;
 }
 
 qsizetype LineField::positionAt(const QPoint& point) const {
@@ -1115,7 +1158,7 @@ void LineField::mouseDoubleClickEvent(QMouseEvent* event) {
     }
     const auto [start, end] = word_around(text_, at);
     history_.break_joining();
-    set_cursor_and_anchor(end, start);
+    set_whole_cursor_and_anchor(end, start, true);
     copy_selection_to(QClipboard::Selection);
     triple_click_point_ = point;
     triple_click_timer_.start(QGuiApplication::styleHints()->mouseDoubleClickInterval(), this);

@@ -58,6 +58,9 @@ public:
     [[nodiscard]] bool isReadOnly() const noexcept { return read_only_; }
     void setReadOnly(bool read_only);
 
+    // The cursor and the selection's ends stand only between whole characters (grapheme
+    // clusters): a position inside one goes to its start, and a selection grows to the whole
+    // characters it touches.
     [[nodiscard]] qsizetype cursorPosition() const noexcept { return cursor_; }
     void setCursorPosition(qsizetype position);
 
@@ -168,6 +171,12 @@ private:
     // Moves the cursor; with select, the selection's other end stays where it was.
     void move_cursor(qsizetype position, bool select);
     void set_cursor_and_anchor(qsizetype cursor, qsizetype anchor);
+    // position when it stands between whole characters, else the nearest place that does,
+    // towards the text's end (forward) or its start.
+    [[nodiscard]] qsizetype whole(qsizetype position, bool forward) const;
+    // Sets the cursor and anchor on whole characters: a selection grows to the whole
+    // characters it touches; a cursor alone goes forward, or back, to the nearest place.
+    void set_whole_cursor_and_anchor(qsizetype cursor, qsizetype anchor, bool forward);
     void copy_selection_to(QClipboard::Mode mode) const;
     [[nodiscard]] bool handle_shortcut_key(QKeyEvent* event);
     [[nodiscard]] bool is_editing_key(QKeyEvent* event) const;

@@ -242,6 +242,25 @@ qsizetype previous_boundary(const QString& text, qsizetype position, TextUnit un
     return find_backward(text, position, finder_type(unit), any_boundary);
 }
 
+namespace {
+
+bool inside_surrogate_pair(const QString& text, qsizetype position) {
+    return position > 0 && position < text.size() && text[position].isLowSurrogate() &&
+           text[position - 1].isHighSurrogate();
+}
+
+} // namespace
+
+qsizetype code_point_start(const QString& text, qsizetype position) {
+    position = std::clamp<qsizetype>(position, 0, text.size());
+    return inside_surrogate_pair(text, position) ? position - 1 : position;
+}
+
+qsizetype code_point_end(const QString& text, qsizetype position) {
+    position = std::clamp<qsizetype>(position, 0, text.size());
+    return inside_surrogate_pair(text, position) ? position + 1 : position;
+}
+
 qsizetype previous_code_point(const QString& text, qsizetype position) {
     position = std::min(position, text.size());
     if (position >= 2 && text[position - 1].isLowSurrogate() &&

@@ -42,6 +42,10 @@ enum class TextUnit { character, word, sentence };
 [[nodiscard]] qsizetype next_boundary(const QString& text, qsizetype position, TextUnit unit);
 [[nodiscard]] qsizetype previous_boundary(const QString& text, qsizetype position, TextUnit unit);
 
+// position, or the start or end of the surrogate pair it lies inside.
+[[nodiscard]] qsizetype code_point_start(const QString& text, qsizetype position);
+[[nodiscard]] qsizetype code_point_end(const QString& text, qsizetype position);
+
 // The position before the code point that ends at position: one back, two before a surrogate
 // pair. Backspace removes one code point, so that an accent goes before its letter.
 [[nodiscard]] qsizetype previous_code_point(const QString& text, qsizetype position);

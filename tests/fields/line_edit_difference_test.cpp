@@ -26,6 +26,10 @@
 //   - The field scrolls as its cursor moves; a line edit scrolls when it is next painted.
 //   - Screen readers reading by word or sentence at the text's end get an answer from the
 //     field; the line edit's accessible interface can hang there.
+//   - The cursor and the selection's ends stand only between whole characters: where the line
+//     edit's would stand inside one (text typed before a joiner or accent that then belongs to
+//     it, a word stop at a blank that carries a joiner), the field's go on to the character's
+//     edge in the direction moved.
 #include "tests/fields/field_fixture.h"
 
 #include <QClipboard>
@@ -298,6 +302,35 @@ void LineEditDifferenceTest::key_runs_edit_alike() {
         const QString theirs =
             state_of(line_edit->text(), line_edit->cursorPosition(), line_edit->selectionStart(),
                      line_edit->selectedText().size());
+        const qsizetype anchor = field->cursorPosition() == field->selectionStart()
+                                     ? field->selectionEnd()
+                                     : field->selectionStart();
+        if (!is_whole(field->text(), field->cursorPosition()) ||
+            (field->hasSelectedText() && !is_whole(field->text(), anchor))) {
+            QFAIL(qPrintable(
+                QStringLiteral("after %1: a character is split: %2").arg(steps.join(u", "), ours)));
+        }
+        // On purpose: the line edit's cursor or selection lies inside a character, the field's
+        // at that character's edge. The line edit is given the field's, and the run goes on.
+        const qsizetype qt_anchor =
+            !line_edit->hasSelectedText() ? line_edit->cursorPosition()
+            : line_edit->cursorPosition() == line_edit->selectionStart()
+                ? line_edit->selectionStart() + line_edit->selectedText().size()
+                : line_edit->selectionStart();
+        if (ours != theirs && field->text() == line_edit->text() &&
+            (!is_whole(line_edit->text(), line_edit->cursorPosition()) ||
+             !is_whole(line_edit->text(), qt_anchor))) {
+            if (field->hasSelectedText()) {
+                const bool cursor_first = field->cursorPosition() == field->selectionStart();
+                const qsizetype length = field->selectionEnd() - field->selectionStart();
+                line_edit->setSelection(cursor_first ? field->selectionEnd()
+                                                     : field->selectionStart(),
+                                        cursor_first ? -length : length);
+            } else {
+                line_edit->setCursorPosition(int(field->cursorPosition()));
+            }
+            continue;
+        }
         if (ours != theirs) {
             QFAIL(
                 qPrintable(QStringLiteral("after %1:\n  field     %2\n  line edit %3")
