@@ -162,7 +162,38 @@ QString LineField::takeText() {
 }
 
 QString LineField::told(const QString& part) const {
-    return masked_ ? QString(part.size(), maskCharacter()) : part;
+    return masked_ ? QString(character_count(part, 0, part.size()), maskCharacter()) : part;
+}
+
+qsizetype LineField::told_position(qsizetype position) const {
+    return masked_ ? character_count(text_, 0, position) : position;
+}
+
+// A masked field's change is told in masks, one per character: from the first character that
+// may change (an accent typed joins the character before it) to the last (a joiner removed
+// parts one character in two), the characters after it staying as they were.
+LineField::MaskedChange LineField::masked_change_before(qsizetype at) const {
+    MaskedChange change;
+    change.start = character_start(text_, at);
+    change.previous_start = previous_character(text_, change.start);
+    change.masks_before = character_count(text_, 0, change.start);
+    change.masks_from_start = character_count(text_, change.start, text_.size());
+    return change;
+}
+
+std::tuple<qsizetype, qsizetype, qsizetype>
+LineField::masked_change_after(MaskedChange change, qsizetype inserted_end) const {
+    // The characters before the change's position stay as they were; the one it starts with
+    // may have joined the one before it.
+    if (change.start > 0 && whole(change.start, false) != change.start) {
+        change.start = change.previous_start;
+        --change.masks_before;
+        ++change.masks_from_start;
+    }
+    const qsizetype masks_now = character_count(text_, change.start, text_.size());
+    const qsizetype masks_after = std::min(
+        character_count(text_, whole(inserted_end, true), text_.size()), change.masks_from_start);
+    return {change.masks_before, change.masks_from_start - masks_after, masks_now - masks_after};
 }
 
 void LineField::replace_masked(qsizetype at, qsizetype removed_size, const QString& inserted) {
@@ -250,9 +281,14 @@ void LineField::apply(qsizetype at, qsizetype removed_size, const QString& inser
                       qsizetype cursor, qsizetype anchor, By by) {
     QString removed;
     const bool telling = QAccessible::isActive();
+    MaskedChange masked_change;
     if (telling) {
         // A masked text's part is never copied, not even for a moment.
-        removed = masked_ ? QString(removed_size, maskCharacter()) : text_.mid(at, removed_size);
+        if (masked_) {
+            masked_change = masked_change_before(at);
+        } else {
+            removed = text_.mid(at, removed_size);
+        }
     }
     if (masked_) {
         replace_masked(at, removed_size, inserted);
@@ -263,14 +299,25 @@ void LineField::apply(qsizetype at, qsizetype removed_size, const QString& inser
     }
     view_.invalidate();
     if (telling) {
-        if (removed.isEmpty()) {
-            QAccessibleTextInsertEvent change(this, int(at), told(inserted));
+        QString told_inserted = inserted;
+        qsizetype told_at = at;
+        if (masked_) {
+            const auto [masks_at, masks_removed, masks_inserted] =
+                masked_change_after(masked_change, at + inserted.size());
+            told_at = masks_at;
+            removed = QString(masks_removed, maskCharacter());
+            told_inserted = QString(masks_inserted, maskCharacter());
+        }
+        if (removed.isEmpty() && told_inserted.isEmpty()) {
+            // A masked change that leaves every mask as it was: nothing shows.
+        } else if (removed.isEmpty()) {
+            QAccessibleTextInsertEvent change(this, int(told_at), told_inserted);
             QAccessible::updateAccessibility(&change);
-        } else if (inserted.isEmpty()) {
-            QAccessibleTextRemoveEvent change(this, int(at), removed);
+        } else if (told_inserted.isEmpty()) {
+            QAccessibleTextRemoveEvent change(this, int(told_at), removed);
             QAccessible::updateAccessibility(&change);
         } else {
-            QAccessibleTextUpdateEvent change(this, int(at), removed, told(inserted));
+            QAccessibleTextUpdateEvent change(this, int(told_at), removed, told_inserted);
             QAccessible::updateAccessibility(&change);
         }
     }
@@ -364,12 +411,13 @@ void LineField::set_cursor_and_anchor(qsizetype cursor, qsizetype anchor) {
     updateMicroFocus();
     if (QAccessible::isActive()) {
         if (selection_changed) {
-            QAccessibleTextSelectionEvent selection(this, int(selectionStart()),
-                                                    int(selectionEnd()));
-            selection.setCursorPosition(int(cursor_));
+            QAccessibleTextSelectionEvent selection(
+                this, int(hasSelectedText() ? told_position(selectionStart()) : -1),
+                int(hasSelectedText() ? told_position(selectionEnd()) : -1));
+            selection.setCursorPosition(int(told_position(cursor_)));
             QAccessible::updateAccessibility(&selection);
         } else if (old_cursor != cursor_) {
-            QAccessibleTextCursorEvent moved(this, int(cursor_));
+            QAccessibleTextCursorEvent moved(this, int(told_position(cursor_)));
             QAccessible::updateAccessibility(&moved);
         }
     }

@@ -25,6 +25,7 @@
 #include <QString>
 #include <QWidget>
 #include <functional>
+#include <tuple>
 
 class QMenu;
 class QMimeData;
@@ -185,8 +186,21 @@ private:
     // the old buffer is wiped when the text moves to a larger one, and what a shorter text
     // leaves behind is wiped at once.
     void replace_masked(qsizetype at, qsizetype removed_size, const QString& inserted);
-    // What assistive technology is told of a part of the text.
+    // What assistive technology is told of a part of the text, and of a position: a masked
+    // field is told as one mask per character, and positions count masks.
     [[nodiscard]] QString told(const QString& part) const;
+    [[nodiscard]] qsizetype told_position(qsizetype position) const;
+    // A masked field's change as assistive technology is told it: found before the change,
+    // and given after it as the masks' position, and the masks removed and inserted.
+    struct MaskedChange {
+        qsizetype start = 0;          // the start of the character at the change
+        qsizetype previous_start = 0; // the start of the character before it
+        qsizetype masks_before = 0;   // the masks before start
+        qsizetype masks_from_start = 0;
+    };
+    [[nodiscard]] MaskedChange masked_change_before(qsizetype at) const;
+    [[nodiscard]] std::tuple<qsizetype, qsizetype, qsizetype>
+    masked_change_after(MaskedChange change, qsizetype inserted_end) const;
     // A masked field's word keys: words are not told apart, so they go to the ends of the text.
     [[nodiscard]] bool handle_masked_word_key(QKeyEvent* event);
 

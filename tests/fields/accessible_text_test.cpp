@@ -12,6 +12,9 @@ class AccessibleTextTest : public FieldFixture {
 private slots:
     void reads_the_whole_text_data();
     void reads_the_whole_text();
+    void masked_text_is_one_mask_per_character();
+    void never_splits_a_character_data();
+    void never_splits_a_character();
 };
 
 void AccessibleTextTest::reads_the_whole_text_data() {
@@ -54,6 +57,97 @@ void AccessibleTextTest::reads_the_whole_text() {
     reading->setCursorPosition(near_end);
     QCOMPARE(reading->cursorPosition(), near_end);
     QVERIFY(!reading->characterRect(near_end).isEmpty());
+}
+
+void AccessibleTextTest::masked_text_is_one_mask_per_character() {
+    fields::LineField* field = field_.get();
+    field->setMasked(true);
+    QVERIFY(show_focused(field));
+    // a, a family of three emoji joined by joiners, e with its accent: three masks.
+    const QString word = text_of(u"a\U0001F469\u200D\U0001F469\u200D\U0001F467e\u0301");
+    field->setText(word);
+    const QString masks(3, field->maskCharacter());
+
+    QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(field);
+    QVERIFY(accessible != nullptr);
+    QCOMPARE(accessible->text(QAccessible::Value), masks);
+    QAccessibleTextInterface* reading = accessible->textInterface();
+    QVERIFY(reading != nullptr);
+    QCOMPARE(reading->characterCount(), 3);
+    QCOMPARE(reading->text(0, 3), masks);
+    QCOMPARE(reading->text(1, 99), masks.left(2));
+    // Every character's rectangle is alike, side by side.
+    const QRect first = reading->characterRect(0);
+    QVERIFY(!first.isEmpty());
+    for (int offset = 1; offset < 3; ++offset) {
+        const QRect rect = reading->characterRect(offset);
+        QCOMPARE(rect.size(), first.size());
+        QVERIFY(rect.left() > reading->characterRect(offset - 1).left());
+    }
+    QVERIFY(reading->characterRect(3).isEmpty());
+    QCOMPARE(reading->offsetAtPoint(first.center()), 0);
+
+    // The caret moves one mask a key.
+    QCOMPARE(reading->cursorPosition(), 3);
+    QList<int> carets;
+    for (int key = 0; key < 4; ++key) {
+        QTest::keyClick(field, Qt::Key_Left);
+        carets.append(reading->cursorPosition());
+    }
+    QCOMPARE(carets, QList<int>({2, 1, 0, 0}));
+
+    // Offsets given count masks too.
+    reading->setCursorPosition(2);
+    QCOMPARE(field->cursorPosition(), qsizetype(9));
+    reading->setSelection(0, 1, 2);
+    QCOMPARE(field->selectionStart(), qsizetype(1));
+    QCOMPARE(field->selectionEnd(), qsizetype(9));
+    int start = -1;
+    int end = -1;
+    reading->selection(0, &start, &end);
+    QCOMPARE(QPair(start, end), QPair(1, 2));
+    accessible->editableTextInterface()->deleteText(1, 2);
+    QCOMPARE(field->text(), text_of(u"ae\u0301"));
+    accessible->editableTextInterface()->insertText(1, QStringLiteral("x"));
+    QCOMPARE(field->text(), text_of(u"axe\u0301"));
+    QCOMPARE(reading->cursorPosition(), 2);
+}
+
+void AccessibleTextTest::never_splits_a_character_data() {
+    QTest::addColumn<int>("cursor");
+    QTest::addColumn<int>("selection_start");
+    QTest::addColumn<int>("selection_end");
+    QTest::addColumn<qsizetype>("expected_start");
+    QTest::addColumn<qsizetype>("expected_end");
+    // In "a", an emoji of two code units, "e" with its accent, "b".
+    QTest::newRow("cursor inside the emoji") << 2 << -1 << -1 << qsizetype(1) << qsizetype(1);
+    QTest::newRow("cursor between a letter and its accent")
+        << 4 << -1 << -1 << qsizetype(3) << qsizetype(3);
+    QTest::newRow("selection from inside the emoji to inside the accented letter")
+        << -1 << 2 << 4 << qsizetype(1) << qsizetype(5);
+}
+
+void AccessibleTextTest::never_splits_a_character() {
+    QFETCH(int, cursor);
+    QFETCH(int, selection_start);
+    QFETCH(int, selection_end);
+    QFETCH(qsizetype, expected_start);
+    QFETCH(qsizetype, expected_end);
+    fields::LineField* field = field_.get();
+    QVERIFY(show_focused(field));
+    field->setText(text_of(u"a\U0001F600e\u0301b"));
+    QAccessibleTextInterface* reading =
+        QAccessible::queryAccessibleInterface(field)->textInterface();
+    QVERIFY(reading != nullptr);
+    if (cursor >= 0) {
+        reading->setCursorPosition(cursor);
+    } else {
+        reading->setSelection(0, selection_start, selection_end);
+    }
+    QCOMPARE(field->hasSelectedText() ? field->selectionStart() : field->cursorPosition(),
+             expected_start);
+    QCOMPARE(field->hasSelectedText() ? field->selectionEnd() : field->cursorPosition(),
+             expected_end);
 }
 
 SEALWRIGHT_TEST_CLASS(AccessibleTextTest)
