@@ -544,10 +544,10 @@ void LineField::copy() const {
 }
 
 void LineField::cut() {
-    if (read_only_ || masked_ || !hasSelectedText()) {
+    if (read_only_ || !hasSelectedText()) {
         return;
     }
-    copy();
+    copy(); // a masked field's copies nothing
     remove_selection_or(cursor_, cursor_, TextEdit::Kind::other);
 }
 
