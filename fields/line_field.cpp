@@ -73,10 +73,94 @@ bool is_typed_text(const QKeyEvent* event) {
     });
 }
 
-// Ctrl with key and nothing else, whatever the platform's key bindings say: Ctrl+U and Ctrl+K
-// edit the line as on every Linux desktop.
-bool is_control_key(const QKeyEvent* event, Qt::Key key) {
-    return event->key() == key && (event->modifiers() & ~Qt::KeypadModifier) == Qt::ControlModifier;
+constexpr Qt::KeyboardModifiers no_modifiers = Qt::NoModifier;
+constexpr Qt::KeyboardModifiers other_modifiers =
+    Qt::ShiftModifier | Qt::AltModifier | Qt::MetaModifier;
+
+// The field's keys, each once: how it is known, what it does, and whether it edits (a read-only
+// field leaves those to the window's shortcuts). A key is known by one of the platform's
+// standard keys, by a key with the modifiers it needs and none it must not have (the keypad's
+// aside), or by both. The first that matches counts: the standard keys come before the keys a
+// line edit adds to them (Alt+Backspace is Undo on some platforms). A masked field takes every
+// key; its word keys go to the text's ends.
+struct KeyBinding {
+    QKeySequence::StandardKey standard;
+    Qt::Key key;
+    Qt::KeyboardModifiers needed;
+    Qt::KeyboardModifiers refused;
+    LineField::KeyAction action;
+    bool edits;
+};
+
+using Action = LineField::KeyAction;
+constexpr QKeySequence::StandardKey any_standard = QKeySequence::UnknownKey;
+constexpr Qt::Key any_key = Qt::Key_unknown;
+
+constexpr KeyBinding key_bindings[] = {
+    {QKeySequence::Undo, any_key, {}, {}, Action::undo, true},
+    {QKeySequence::Redo, any_key, {}, {}, Action::redo, true},
+    {QKeySequence::SelectAll, any_key, {}, {}, Action::select_all, false},
+    {QKeySequence::Deselect, any_key, {}, {}, Action::deselect, false},
+    {QKeySequence::Copy, any_key, {}, {}, Action::copy, false},
+    {QKeySequence::Cut, any_key, {}, {}, Action::cut, true},
+    // Where the platform makes Ctrl+Shift+Insert a paste (X11), it pastes the primary
+    // selection, as in a line edit.
+    {QKeySequence::Paste, Qt::Key_Insert, Qt::ControlModifier | Qt::ShiftModifier,
+     Qt::AltModifier | Qt::MetaModifier, Action::paste_primary, true},
+    {QKeySequence::Paste, any_key, {}, {}, Action::paste, true},
+    {QKeySequence::MoveToStartOfLine, any_key, {}, {}, Action::to_start, false},
+    {QKeySequence::MoveToStartOfBlock, any_key, {}, {}, Action::to_start, false},
+    {QKeySequence::MoveToStartOfDocument, any_key, {}, {}, Action::to_start, false},
+    {QKeySequence::MoveToEndOfLine, any_key, {}, {}, Action::to_end, false},
+    {QKeySequence::MoveToEndOfBlock, any_key, {}, {}, Action::to_end, false},
+    {QKeySequence::MoveToEndOfDocument, any_key, {}, {}, Action::to_end, false},
+    {QKeySequence::SelectStartOfLine, any_key, {}, {}, Action::select_to_start, false},
+    {QKeySequence::SelectStartOfBlock, any_key, {}, {}, Action::select_to_start, false},
+    {QKeySequence::SelectStartOfDocument, any_key, {}, {}, Action::select_to_start, false},
+    {QKeySequence::SelectEndOfLine, any_key, {}, {}, Action::select_to_end, false},
+    {QKeySequence::SelectEndOfBlock, any_key, {}, {}, Action::select_to_end, false},
+    {QKeySequence::SelectEndOfDocument, any_key, {}, {}, Action::select_to_end, false},
+    {QKeySequence::MoveToNextChar, any_key, {}, {}, Action::right, false},
+    {QKeySequence::MoveToPreviousChar, any_key, {}, {}, Action::left, false},
+    {QKeySequence::SelectNextChar, any_key, {}, {}, Action::select_right, false},
+    {QKeySequence::SelectPreviousChar, any_key, {}, {}, Action::select_left, false},
+    {QKeySequence::MoveToNextWord, any_key, {}, {}, Action::word_right, false},
+    {QKeySequence::MoveToPreviousWord, any_key, {}, {}, Action::word_left, false},
+    {QKeySequence::SelectNextWord, any_key, {}, {}, Action::select_word_right, false},
+    {QKeySequence::SelectPreviousWord, any_key, {}, {}, Action::select_word_left, false},
+    {QKeySequence::Delete, any_key, {}, {}, Action::delete_next_character, true},
+    {QKeySequence::DeleteEndOfWord, any_key, {}, {}, Action::delete_next_word, true},
+    {QKeySequence::DeleteStartOfWord, any_key, {}, {}, Action::delete_previous_word, true},
+    {QKeySequence::DeleteCompleteLine, any_key, {}, {}, Action::delete_line, true},
+    {QKeySequence::DeleteEndOfLine, any_key, {}, {}, Action::delete_to_end, true},
+    // Ctrl+U and Ctrl+K edit the line as on every Linux desktop, whatever the platform's
+    // bindings say.
+    {any_standard, Qt::Key_U, Qt::ControlModifier, other_modifiers, Action::delete_line, true},
+    {any_standard, Qt::Key_K, Qt::ControlModifier, other_modifiers, Action::delete_to_end, true},
+    // Backspace with Ctrl and anything else takes the word before the cursor; without Ctrl
+    // (Shift, Alt, Meta), a code point.
+    {any_standard, Qt::Key_Backspace, Qt::ControlModifier, no_modifiers,
+     Action::delete_previous_word, true},
+    {any_standard, Qt::Key_Backspace, no_modifiers, Qt::ControlModifier,
+     Action::delete_previous_code_point, true},
+};
+
+bool matches(const KeyBinding& binding, const QKeyEvent* event) {
+    if (binding.standard != any_standard && !event->matches(binding.standard)) {
+        return false;
+    }
+    if (binding.key == any_key) {
+        return true;
+    }
+    const Qt::KeyboardModifiers modifiers = event->modifiers() & ~Qt::KeypadModifier;
+    return event->key() == binding.key && (modifiers & binding.needed) == binding.needed &&
+           (modifiers & binding.refused) == Qt::NoModifier;
+}
+
+const KeyBinding* key_binding_for(const QKeyEvent* event) {
+    const auto found = std::find_if(std::begin(key_bindings), std::end(key_bindings),
+                                    [event](const KeyBinding& b) { return matches(b, event); });
+    return found == std::end(key_bindings) ? nullptr : found;
 }
 
 // Overwrites the characters of a text that no other string shares; a shared text's characters
@@ -569,48 +653,14 @@ void LineField::paste_from(QClipboard::Mode mode) {
 // ---- Keys ----
 
 bool LineField::is_editing_key(QKeyEvent* event) const {
-    static const QKeySequence::StandardKey keys[] = {
-        QKeySequence::Copy,
-        QKeySequence::Paste,
-        QKeySequence::Cut,
-        QKeySequence::Undo,
-        QKeySequence::Redo,
-        QKeySequence::SelectAll,
-        QKeySequence::Deselect,
-        QKeySequence::Delete,
-        QKeySequence::DeleteStartOfWord,
-        QKeySequence::DeleteEndOfWord,
-        QKeySequence::DeleteEndOfLine,
-        QKeySequence::DeleteCompleteLine,
-        QKeySequence::MoveToNextChar,
-        QKeySequence::MoveToPreviousChar,
-        QKeySequence::MoveToNextWord,
-        QKeySequence::MoveToPreviousWord,
-        QKeySequence::MoveToStartOfLine,
-        QKeySequence::MoveToEndOfLine,
-        QKeySequence::MoveToStartOfBlock,
-        QKeySequence::MoveToEndOfBlock,
-        QKeySequence::MoveToStartOfDocument,
-        QKeySequence::MoveToEndOfDocument,
-        QKeySequence::SelectNextChar,
-        QKeySequence::SelectPreviousChar,
-        QKeySequence::SelectNextWord,
-        QKeySequence::SelectPreviousWord,
-        QKeySequence::SelectStartOfLine,
-        QKeySequence::SelectEndOfLine,
-        QKeySequence::SelectStartOfBlock,
-        QKeySequence::SelectEndOfBlock,
-        QKeySequence::SelectStartOfDocument,
-        QKeySequence::SelectEndOfDocument,
-    };
+    if (const KeyBinding* binding = key_binding_for(event)) {
+        return !read_only_ || !binding->edits;
+    }
     // Typed text only without modifiers or with Shift, as in a line edit: a shortcut with Alt,
     // Ctrl+Alt or Meta still reaches the window.
     const bool plain =
         (event->modifiers() & ~(Qt::ShiftModifier | Qt::KeypadModifier)) == Qt::NoModifier;
-    return std::any_of(std::begin(keys), std::end(keys),
-                       [event](QKeySequence::StandardKey key) { return event->matches(key); }) ||
-           event->key() == Qt::Key_Backspace || is_control_key(event, Qt::Key_U) ||
-           is_control_key(event, Qt::Key_K) || (plain && is_typed_text(event));
+    return !read_only_ && plain && is_typed_text(event);
 }
 
 bool LineField::event(QEvent* event) {
@@ -626,133 +676,140 @@ bool LineField::event(QEvent* event) {
 }
 
 bool LineField::handle_shortcut_key(QKeyEvent* event) {
-    const bool editable = !read_only_;
+    const KeyBinding* binding = key_binding_for(event);
+    if (binding == nullptr || (read_only_ && binding->edits)) {
+        return false;
+    }
+    run_key_action(binding->action);
+    return true;
+}
+
+void LineField::run_key_action(KeyAction action) {
     const bool rtl = view_.direction() == Qt::RightToLeft;
     const auto character_step = [this](bool forward) {
         return forward ? next_character(text_, cursor_) : previous_character(text_, cursor_);
     };
-    // A blank or separator may carry an accent or a joiner: the stop goes on to the whole
-    // character's edge, in the direction moved.
-    const auto word_step = [this](bool forward) {
-        return whole(forward ? next_word_start(text_, cursor_)
-                             : previous_word_start(text_, cursor_),
-                     forward);
+    // A masked field doesn't tell its words apart: its word keys go to the text's ends.
+    const auto word_stop = [this](bool forward) {
+        if (masked_) {
+            return forward ? text_.size() : qsizetype(0);
+        }
+        return forward ? next_word_start(text_, cursor_) : previous_word_start(text_, cursor_);
+    };
+    // A blank or separator may carry an accent or a joiner: a move goes on to the whole
+    // character's edge, in the direction moved. (A deletion to the stop leaves whole
+    // characters, as in a line edit.)
+    const auto word_step = [this, &word_stop](bool forward) {
+        return whole(word_stop(forward), forward);
+    };
+    // Left and Right: in a right-to-left text, Right goes towards its start.
+    const auto arrow = [this, rtl, &character_step](bool right, bool select) {
+        const bool forward = right != rtl;
+        if (!select && hasSelectedText()) {
+            move_cursor(forward ? selectionEnd() : selectionStart(), false);
+        } else {
+            move_cursor(character_step(forward), select);
+        }
     };
     // Ctrl+U and Ctrl+K: the text from from to the end goes to the clipboard and out of the
-    // field, as a line edit does it.
+    // field, as a line edit does it; with nothing there, a selection is let go.
     const auto cut_from = [this](qsizetype from) {
         if (from < text_.size()) {
             setSelection(from, text_.size() - from);
             copy();
             remove_selection_or(cursor_, cursor_, TextEdit::Kind::other);
+        } else {
+            deselect();
         }
     };
 
-    if (event->matches(QKeySequence::Undo)) {
-        if (editable) {
-            undo();
-        }
-    } else if (event->matches(QKeySequence::Redo)) {
-        if (editable) {
-            redo();
-        }
-    } else if (event->matches(QKeySequence::SelectAll)) {
+    switch (action) {
+    case KeyAction::undo:
+        undo();
+        break;
+    case KeyAction::redo:
+        redo();
+        break;
+    case KeyAction::select_all:
         selectAll();
-    } else if (event->matches(QKeySequence::Deselect)) {
+        break;
+    case KeyAction::deselect:
         deselect();
-    } else if (event->matches(QKeySequence::Copy)) {
+        break;
+    case KeyAction::copy:
         copy();
-    } else if (event->matches(QKeySequence::Cut)) {
+        break;
+    case KeyAction::cut:
         cut();
-    } else if (event->matches(QKeySequence::Paste)) {
+        break;
+    case KeyAction::paste:
         paste();
-    } else if (event->matches(QKeySequence::MoveToStartOfLine) ||
-               event->matches(QKeySequence::MoveToStartOfBlock) ||
-               event->matches(QKeySequence::MoveToStartOfDocument)) {
-        move_cursor(0, false);
-    } else if (event->matches(QKeySequence::MoveToEndOfLine) ||
-               event->matches(QKeySequence::MoveToEndOfBlock) ||
-               event->matches(QKeySequence::MoveToEndOfDocument)) {
-        move_cursor(text_.size(), false);
-    } else if (event->matches(QKeySequence::SelectStartOfLine) ||
-               event->matches(QKeySequence::SelectStartOfBlock) ||
-               event->matches(QKeySequence::SelectStartOfDocument)) {
-        move_cursor(0, true);
-    } else if (event->matches(QKeySequence::SelectEndOfLine) ||
-               event->matches(QKeySequence::SelectEndOfBlock) ||
-               event->matches(QKeySequence::SelectEndOfDocument)) {
-        move_cursor(text_.size(), true);
-    } else if (event->matches(QKeySequence::MoveToNextChar) ||
-               event->matches(QKeySequence::MoveToPreviousChar)) {
-        // Right and Left: in a right-to-left text, Right goes towards its start.
-        const bool forward = event->matches(QKeySequence::MoveToNextChar) != rtl;
-        if (hasSelectedText()) {
-            move_cursor(forward ? selectionEnd() : selectionStart(), false);
-        } else {
-            move_cursor(character_step(forward), false);
-        }
-    } else if (event->matches(QKeySequence::SelectNextChar) ||
-               event->matches(QKeySequence::SelectPreviousChar)) {
-        move_cursor(character_step(event->matches(QKeySequence::SelectNextChar) != rtl), true);
-    } else if (event->matches(QKeySequence::MoveToNextWord) ||
-               event->matches(QKeySequence::MoveToPreviousWord)) {
-        move_cursor(word_step(event->matches(QKeySequence::MoveToNextWord) != rtl), false);
-    } else if (event->matches(QKeySequence::SelectNextWord) ||
-               event->matches(QKeySequence::SelectPreviousWord)) {
-        move_cursor(word_step(event->matches(QKeySequence::SelectNextWord) != rtl), true);
-    } else if (event->matches(QKeySequence::Delete)) {
-        if (editable) {
-            remove_selection_or(cursor_, next_character(text_, cursor_),
-                                TextEdit::Kind::deleting_forward);
-        }
-    } else if (event->matches(QKeySequence::DeleteEndOfWord)) {
-        if (editable) {
-            remove_selection_or(cursor_, next_word_start(text_, cursor_), TextEdit::Kind::other);
-        }
-    } else if (event->matches(QKeySequence::DeleteStartOfWord)) {
-        if (editable) {
-            remove_selection_or(previous_word_start(text_, cursor_), cursor_,
-                                TextEdit::Kind::other);
-        }
-    } else if (event->matches(QKeySequence::DeleteCompleteLine) ||
-               is_control_key(event, Qt::Key_U)) {
-        if (editable) {
-            cut_from(0);
-        }
-    } else if (event->matches(QKeySequence::DeleteEndOfLine) || is_control_key(event, Qt::Key_K)) {
-        if (editable) {
-            cut_from(cursor_);
-        }
-    } else {
-        return false;
+        break;
+    case KeyAction::paste_primary:
+        paste_from(QClipboard::Selection);
+        break;
+    case KeyAction::to_start:
+    case KeyAction::select_to_start:
+        move_cursor(0, action == KeyAction::select_to_start);
+        break;
+    case KeyAction::to_end:
+    case KeyAction::select_to_end:
+        move_cursor(text_.size(), action == KeyAction::select_to_end);
+        break;
+    case KeyAction::right:
+    case KeyAction::left:
+        arrow(action == KeyAction::right, false);
+        break;
+    case KeyAction::select_right:
+    case KeyAction::select_left:
+        arrow(action == KeyAction::select_right, true);
+        break;
+    case KeyAction::word_right:
+    case KeyAction::word_left:
+        move_cursor(word_step((action == KeyAction::word_right) != rtl), false);
+        break;
+    case KeyAction::select_word_right:
+    case KeyAction::select_word_left:
+        move_cursor(word_step((action == KeyAction::select_word_right) != rtl), true);
+        break;
+    case KeyAction::delete_next_character:
+        remove_selection_or(cursor_, next_character(text_, cursor_),
+                            TextEdit::Kind::deleting_forward);
+        break;
+    case KeyAction::delete_previous_code_point:
+        // One code point, so that an accent goes before its letter.
+        remove_selection_or(previous_code_point(text_, cursor_), cursor_,
+                            TextEdit::Kind::deleting_backward);
+        break;
+    case KeyAction::delete_next_word:
+        delete_selecting_to(word_stop(true));
+        break;
+    case KeyAction::delete_previous_word:
+        delete_selecting_to(word_stop(false));
+        break;
+    case KeyAction::delete_line:
+        cut_from(0);
+        break;
+    case KeyAction::delete_to_end:
+        cut_from(cursor_);
+        break;
     }
-    return true;
 }
 
-bool LineField::handle_masked_word_key(QKeyEvent* event) {
-    const qsizetype end = text_.size();
-    if (event->matches(QKeySequence::MoveToNextWord) ||
-        event->matches(QKeySequence::MoveToPreviousWord)) {
-        move_cursor(event->matches(QKeySequence::MoveToNextWord) ? end : 0, false);
-    } else if (event->matches(QKeySequence::SelectNextWord) ||
-               event->matches(QKeySequence::SelectPreviousWord)) {
-        move_cursor(event->matches(QKeySequence::SelectNextWord) ? end : 0, true);
-    } else if (event->matches(QKeySequence::DeleteEndOfWord)) {
-        if (!read_only_) {
-            remove_selection_or(cursor_, end, TextEdit::Kind::other);
+void LineField::delete_selecting_to(qsizetype to) {
+    if (!hasSelectedText()) {
+        if (to == cursor_) {
+            return;
         }
-    } else if (event->matches(QKeySequence::DeleteStartOfWord)) {
-        if (!read_only_) {
-            remove_selection_or(0, cursor_, TextEdit::Kind::other);
-        }
-    } else {
-        return false;
+        // Selected first, as a line edit does it, so that an undo brings the text back
+        // selected.
+        set_cursor_and_anchor(to, cursor_);
     }
-    return true;
+    remove_selection_or(cursor_, cursor_, TextEdit::Kind::other);
 }
 
 void LineField::keyPressEvent(QKeyEvent* event) {
-    if ((masked_ && handle_masked_word_key(event)) || handle_shortcut_key(event)) {
+    if (handle_shortcut_key(event)) {
         restart_blinking();
         event->accept();
         if (hasSelectedText()) {
@@ -760,22 +817,12 @@ void LineField::keyPressEvent(QKeyEvent* event) {
         }
         return;
     }
-    const Qt::KeyboardModifiers modifiers = event->modifiers() & ~Qt::KeypadModifier;
     switch (event->key()) {
     case Qt::Key_Return:
     case Qt::Key_Enter:
         emit returnPressed();
         event->ignore(); // a dialog's default button still sees it
         return;
-    case Qt::Key_Backspace:
-        if (!read_only_ && (modifiers & ~Qt::ShiftModifier) == Qt::NoModifier) {
-            remove_selection_or(previous_code_point(text_, cursor_), cursor_,
-                                TextEdit::Kind::deleting_backward);
-            restart_blinking();
-            event->accept();
-            return;
-        }
-        break;
     default:
         break;
     }
@@ -1225,21 +1272,24 @@ QMenu* LineField::make_context_menu() {
         item->setEnabled(enabled);
         QObject::connect(item, &QAction::triggered, menu, action);
     };
-    add(tr("&Undo"), QKeySequence::Undo, editable && isUndoAvailable(), "edit-undo",
-        [this] { undo(); });
-    add(tr("&Redo"), QKeySequence::Redo, editable && isRedoAvailable(), "edit-redo",
-        [this] { redo(); });
-    menu->addSeparator();
-    add(tr("Cu&t"), QKeySequence::Cut, editable && !masked_ && hasSelectedText(), "edit-cut",
-        [this] { cut(); });
+    // A read-only field offers only what it does: Copy and Select All, as a line edit.
+    if (editable) {
+        add(tr("&Undo"), QKeySequence::Undo, isUndoAvailable(), "edit-undo", [this] { undo(); });
+        add(tr("&Redo"), QKeySequence::Redo, isRedoAvailable(), "edit-redo", [this] { redo(); });
+        menu->addSeparator();
+        add(tr("Cu&t"), QKeySequence::Cut, !masked_ && hasSelectedText(), "edit-cut",
+            [this] { cut(); });
+    }
     add(tr("&Copy"), QKeySequence::Copy, !masked_ && hasSelectedText(), "edit-copy",
         [this] { copy(); });
-    // Asks only whether the clipboard has text, which fetches none of it.
-    const QMimeData* offered = QGuiApplication::clipboard()->mimeData();
-    add(tr("&Paste"), QKeySequence::Paste, editable && offered != nullptr && offered->hasText(),
-        "edit-paste", [this] { paste(); });
-    add(tr("Delete"), QKeySequence::UnknownKey, editable && hasSelectedText(), "edit-delete",
-        [this] { remove_selection_or(cursor_, cursor_, TextEdit::Kind::other); });
+    if (editable) {
+        // Asks only whether the clipboard has text, which fetches none of it.
+        const QMimeData* offered = QGuiApplication::clipboard()->mimeData();
+        add(tr("&Paste"), QKeySequence::Paste, offered != nullptr && offered->hasText(),
+            "edit-paste", [this] { paste(); });
+        add(tr("Delete"), QKeySequence::UnknownKey, hasSelectedText(), "edit-delete",
+            [this] { remove_selection_or(cursor_, cursor_, TextEdit::Kind::other); });
+    }
     menu->addSeparator();
     add(tr("Select All"), QKeySequence::SelectAll,
         !text_.isEmpty() && selectionEnd() - selectionStart() != text_.size(), "select-all",

@@ -155,6 +155,37 @@ protected:
     void dropEvent(QDropEvent* event) override;
     void timerEvent(QTimerEvent* event) override;
 
+public:
+    // What the field's keys do (see the table of keys in the source).
+    enum class KeyAction {
+        undo,
+        redo,
+        select_all,
+        deselect,
+        copy,
+        cut,
+        paste,
+        paste_primary,
+        to_start,
+        to_end,
+        select_to_start,
+        select_to_end,
+        right,
+        left,
+        select_right,
+        select_left,
+        word_right,
+        word_left,
+        select_word_right,
+        select_word_left,
+        delete_next_character,
+        delete_previous_code_point,
+        delete_next_word,
+        delete_previous_word,
+        delete_line,
+        delete_to_end,
+    };
+
 private:
     // Who makes a change: the program's own changes emit no textEdited.
     enum class By { user, program };
@@ -179,8 +210,12 @@ private:
     // characters it touches; a cursor alone goes forward, or back, to the nearest place.
     void set_whole_cursor_and_anchor(qsizetype cursor, qsizetype anchor, bool forward);
     void copy_selection_to(QClipboard::Mode mode) const;
+    // Whether the key is one of the field's own, and runs it: both read one table of keys.
     [[nodiscard]] bool handle_shortcut_key(QKeyEvent* event);
     [[nodiscard]] bool is_editing_key(QKeyEvent* event) const;
+    void run_key_action(KeyAction action);
+    // Deletes from the cursor to to, or the selection if there is one.
+    void delete_selecting_to(qsizetype to);
     void clear_preedit();
     // A masked field's edit of its text, in a buffer of its own that no other string shares:
     // the old buffer is wiped when the text moves to a larger one, and what a shorter text
@@ -201,8 +236,6 @@ private:
     [[nodiscard]] MaskedChange masked_change_before(qsizetype at) const;
     [[nodiscard]] std::tuple<qsizetype, qsizetype, qsizetype>
     masked_change_after(MaskedChange change, qsizetype inserted_end) const;
-    // A masked field's word keys: words are not told apart, so they go to the ends of the text.
-    [[nodiscard]] bool handle_masked_word_key(QKeyEvent* event);
 
     void init_style_option(QStyleOptionFrame& option) const;
     [[nodiscard]] QRect line_rect() const;
