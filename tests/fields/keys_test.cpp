@@ -65,6 +65,19 @@ void KeysTest::keys_edit_the_text_data() {
     QTest::newRow("Ctrl+K takes the rest")
         << "keep this" << qsizetype(4) << QKeySequence(Qt::CTRL | Qt::Key_K) << ""
         << "keep";
+    QTest::newRow("Ctrl+K with a selection to the end lets it go")
+        << "keep drop" << qsizetype(4)
+        << QKeySequence(QKeyCombination(Qt::SHIFT | Qt::Key_End), Qt::CTRL | Qt::Key_K) << "!"
+        << "keep drop!";
+    QTest::newRow("Meta+Backspace takes a code point")
+        << "one" << qsizetype(3) << QKeySequence(Qt::META | Qt::Key_Backspace) << ""
+        << "on";
+    QTest::newRow("Ctrl+Shift+Backspace takes the word before")
+        << "one two" << qsizetype(7) << QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Backspace) << ""
+        << "one ";
+    QTest::newRow("Ctrl+Alt+Backspace takes the word before")
+        << "one two" << qsizetype(7) << QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_Backspace) << ""
+        << "one ";
     QTest::newRow("Ctrl+U takes the whole text, wherever the cursor is")
         << "all of it" << qsizetype(4) << QKeySequence(Qt::CTRL | Qt::Key_U) << "new"
         << "new";
