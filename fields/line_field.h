@@ -10,10 +10,14 @@
 // owner answers as it sees fit; the field itself shows no message.
 //
 // A masked field (setMasked) is for a secret: it shows one mask character per user-perceived
-// character, gives nothing to the clipboard or the primary selection, keeps no undo history,
-// hides where its words begin and end, tells input methods and assistive technology no character
-// of its text (they get mask characters), and wipes every buffer its text leaves behind, and
-// its text when it is destroyed or the text is taken (takeText).
+// character, gives nothing to the clipboard or the primary selection (a cut only removes),
+// keeps no undo history, hides where its words begin and end, tells input methods and assistive
+// technology no character of its text (assistive technology gets one mask per character, its
+// offsets counting masks), and wipes every buffer its text leaves behind, and its text when it
+// is destroyed or the text is taken (takeText).
+//
+// A read-only field takes only the keys it uses (moving, selecting, copying): the others reach
+// the window's shortcuts.
 #pragma once
 
 #include "fields/edit_history.h"
