@@ -4,6 +4,9 @@
 
 #include <QAccessible>
 #include <QAccessibleTextInterface>
+#include <QGuiApplication>
+#include <QInputMethodEvent>
+#include <QScopeGuard>
 #include <QTest>
 
 class AccessibleTextTest : public FieldFixture {
@@ -13,6 +16,7 @@ private slots:
     void reads_the_whole_text_data();
     void reads_the_whole_text();
     void masked_text_is_one_mask_per_character();
+    void masked_changes_are_told_in_masks();
     void never_splits_a_character_data();
     void never_splits_a_character();
 };
@@ -111,6 +115,91 @@ void AccessibleTextTest::masked_text_is_one_mask_per_character() {
     accessible->editableTextInterface()->insertText(1, QStringLiteral("x"));
     QCOMPARE(field->text(), text_of(u"axe\u0301"));
     QCOMPARE(reading->cursorPosition(), 2);
+}
+
+namespace {
+
+// The text events assistive technology is told while the handler is installed, as "inserted
+// at 3: ●", "removed at 0: ●●", "updated at 1: ● to ●●", and the caret's moves as "caret 2".
+struct Heard {
+    static inline QStringList events;
+
+    static void handler(QAccessibleEvent* event) {
+        switch (event->type()) {
+        case QAccessible::TextInserted: {
+            auto* inserted = static_cast<QAccessibleTextInsertEvent*>(event);
+            events.append(QStringLiteral("inserted at %1: %2")
+                              .arg(inserted->changePosition())
+                              .arg(inserted->textInserted()));
+            break;
+        }
+        case QAccessible::TextRemoved: {
+            auto* removed = static_cast<QAccessibleTextRemoveEvent*>(event);
+            events.append(QStringLiteral("removed at %1: %2")
+                              .arg(removed->changePosition())
+                              .arg(removed->textRemoved()));
+            break;
+        }
+        case QAccessible::TextUpdated: {
+            auto* updated = static_cast<QAccessibleTextUpdateEvent*>(event);
+            events.append(QStringLiteral("updated at %1: %2 to %3")
+                              .arg(updated->changePosition())
+                              .arg(updated->textRemoved(), updated->textInserted()));
+            break;
+        }
+        case QAccessible::TextCaretMoved:
+            events.append(
+                QStringLiteral("caret %1")
+                    .arg(static_cast<QAccessibleTextCursorEvent*>(event)->cursorPosition()));
+            break;
+        default:
+            break;
+        }
+    }
+};
+
+} // namespace
+
+void AccessibleTextTest::masked_changes_are_told_in_masks() {
+    fields::LineField* field = field_.get();
+    field->setMasked(true);
+    QVERIFY(show_focused(field));
+    field->setText(text_of(u"a\U0001F469\u200D\U0001F469"));
+    const QAccessible::UpdateHandler previous = QAccessible::installUpdateHandler(&Heard::handler);
+    QAccessible::setActive(true);
+    const auto stop_listening = qScopeGuard([previous] {
+        QAccessible::setActive(false);
+        QAccessible::installUpdateHandler(previous);
+    });
+    // A platform with an accessibility bridge turns it on once the bus has answered; Qt's
+    // offscreen platform has none: ctest runs this class again with an accessibility bus.
+    const QString platform = QGuiApplication::platformName();
+    if (platform == QLatin1String("offscreen") || platform == QLatin1String("minimal") ||
+        !QTest::qWaitFor([] { return QAccessible::isActive(); }, 5000)) {
+        QSKIP("no accessibility bridge on this platform");
+    }
+    Heard::events.clear();
+    const QString mask(field->maskCharacter());
+    QTest::keyClick(field, Qt::Key_Left);         // over the joined pair: one mask
+    QTest::keyClicks(field, QStringLiteral("x")); // one mask more
+    QTest::keyClick(field, Qt::Key_End);
+    // An accent joins the last character: nothing more shows.
+    QInputMethodEvent accent(QString(), {});
+    accent.setCommitString(text_of(u"\u0301"));
+    QCoreApplication::sendEvent(field, &accent);
+    QTest::keyClick(field, Qt::Key_Backspace); // the accent again: nothing less shows
+    // The second emoji: its joiner stays with the first, still one character.
+    QTest::keyClick(field, Qt::Key_Backspace);
+    const QString same_mask = QStringLiteral("updated at 2: %1 to %1").arg(mask);
+    QCOMPARE(Heard::events,
+             (QStringList{QStringLiteral("caret 1"), QStringLiteral("inserted at 1: ") + mask,
+                          QStringLiteral("caret 2"), QStringLiteral("caret 3"), same_mask,
+                          QStringLiteral("caret 3"), same_mask, QStringLiteral("caret 3"),
+                          same_mask, QStringLiteral("caret 3")}));
+    QTest::keyClick(field, Qt::Key_Home);
+    Heard::events.clear();
+    QTest::keyClick(field, Qt::Key_Delete, Qt::ControlModifier); // to the end: all three
+    QCOMPARE(Heard::events, (QStringList{QStringLiteral("removed at 0: ") + QString(3, mask[0])}));
 }
 
 void AccessibleTextTest::never_splits_a_character_data() {
