@@ -79,10 +79,94 @@ bool is_typed_text(const QKeyEvent* event) {
     });
 }
 
-// Ctrl with key and nothing else, whatever the platform's key bindings say: Ctrl+U and Ctrl+K
-// edit the line as on every Linux desktop.
-bool is_control_key(const QKeyEvent* event, Qt::Key key) {
-    return event->key() == key && (event->modifiers() & ~Qt::KeypadModifier) == Qt::ControlModifier;
+constexpr Qt::KeyboardModifiers no_modifiers = Qt::NoModifier;
+constexpr Qt::KeyboardModifiers other_modifiers =
+    Qt::ShiftModifier | Qt::AltModifier | Qt::MetaModifier;
+
+// The field's keys, each once: how it is known, what it does, and whether it edits (a read-only
+// field leaves those to the window's shortcuts). A key is known by one of the platform's
+// standard keys, by a key with the modifiers it needs and none it must not have (the keypad's
+// aside), or by both. The first that matches counts: the standard keys come before the keys a
+// line edit adds to them (Alt+Backspace is Undo on some platforms). A masked field takes every
+// key; its word keys go to the text's ends.
+struct KeyBinding {
+    QKeySequence::StandardKey standard;
+    Qt::Key key;
+    Qt::KeyboardModifiers needed;
+    Qt::KeyboardModifiers refused;
+    LineField::KeyAction action;
+    bool edits;
+};
+
+using Action = LineField::KeyAction;
+constexpr QKeySequence::StandardKey any_standard = QKeySequence::UnknownKey;
+constexpr Qt::Key any_key = Qt::Key_unknown;
+
+constexpr KeyBinding key_bindings[] = {
+    {QKeySequence::Undo, any_key, {}, {}, Action::undo, true},
+    {QKeySequence::Redo, any_key, {}, {}, Action::redo, true},
+    {QKeySequence::SelectAll, any_key, {}, {}, Action::select_all, false},
+    {QKeySequence::Deselect, any_key, {}, {}, Action::deselect, false},
+    {QKeySequence::Copy, any_key, {}, {}, Action::copy, false},
+    {QKeySequence::Cut, any_key, {}, {}, Action::cut, true},
+    // Where the platform makes Ctrl+Shift+Insert a paste (X11), it pastes the primary
+    // selection, as in a line edit.
+    {QKeySequence::Paste, Qt::Key_Insert, Qt::ControlModifier | Qt::ShiftModifier,
+     Qt::AltModifier | Qt::MetaModifier, Action::paste_primary, true},
+    {QKeySequence::Paste, any_key, {}, {}, Action::paste, true},
+    {QKeySequence::MoveToStartOfLine, any_key, {}, {}, Action::to_start, false},
+    {QKeySequence::MoveToStartOfBlock, any_key, {}, {}, Action::to_start, false},
+    {QKeySequence::MoveToStartOfDocument, any_key, {}, {}, Action::to_start, false},
+    {QKeySequence::MoveToEndOfLine, any_key, {}, {}, Action::to_end, false},
+    {QKeySequence::MoveToEndOfBlock, any_key, {}, {}, Action::to_end, false},
+    {QKeySequence::MoveToEndOfDocument, any_key, {}, {}, Action::to_end, false},
+    {QKeySequence::SelectStartOfLine, any_key, {}, {}, Action::select_to_start, false},
+    {QKeySequence::SelectStartOfBlock, any_key, {}, {}, Action::select_to_start, false},
+    {QKeySequence::SelectStartOfDocument, any_key, {}, {}, Action::select_to_start, false},
+    {QKeySequence::SelectEndOfLine, any_key, {}, {}, Action::select_to_end, false},
+    {QKeySequence::SelectEndOfBlock, any_key, {}, {}, Action::select_to_end, false},
+    {QKeySequence::SelectEndOfDocument, any_key, {}, {}, Action::select_to_end, false},
+    {QKeySequence::MoveToNextChar, any_key, {}, {}, Action::right, false},
+    {QKeySequence::MoveToPreviousChar, any_key, {}, {}, Action::left, false},
+    {QKeySequence::SelectNextChar, any_key, {}, {}, Action::select_right, false},
+    {QKeySequence::SelectPreviousChar, any_key, {}, {}, Action::select_left, false},
+    {QKeySequence::MoveToNextWord, any_key, {}, {}, Action::word_right, false},
+    {QKeySequence::MoveToPreviousWord, any_key, {}, {}, Action::word_left, false},
+    {QKeySequence::SelectNextWord, any_key, {}, {}, Action::select_word_right, false},
+    {QKeySequence::SelectPreviousWord, any_key, {}, {}, Action::select_word_left, false},
+    {QKeySequence::Delete, any_key, {}, {}, Action::delete_next_character, true},
+    {QKeySequence::DeleteEndOfWord, any_key, {}, {}, Action::delete_next_word, true},
+    {QKeySequence::DeleteStartOfWord, any_key, {}, {}, Action::delete_previous_word, true},
+    {QKeySequence::DeleteCompleteLine, any_key, {}, {}, Action::delete_line, true},
+    {QKeySequence::DeleteEndOfLine, any_key, {}, {}, Action::delete_to_end, true},
+    // Ctrl+U and Ctrl+K edit the line as on every Linux desktop, whatever the platform's
+    // bindings say.
+    {any_standard, Qt::Key_U, Qt::ControlModifier, other_modifiers, Action::delete_line, true},
+    {any_standard, Qt::Key_K, Qt::ControlModifier, other_modifiers, Action::delete_to_end, true},
+    // Backspace with Ctrl and anything else takes the word before the cursor; without Ctrl
+    // (Shift, Alt, Meta), a code point.
+    {any_standard, Qt::Key_Backspace, Qt::ControlModifier, no_modifiers,
+     Action::delete_previous_word, true},
+    {any_standard, Qt::Key_Backspace, no_modifiers, Qt::ControlModifier,
+     Action::delete_previous_code_point, true},
+};
+
+bool matches(const KeyBinding& binding, const QKeyEvent* event) {
+    if (binding.standard != any_standard && !event->matches(binding.standard)) {
+        return false;
+    }
+    if (binding.key == any_key) {
+        return true;
+    }
+    const Qt::KeyboardModifiers modifiers = event->modifiers() & ~Qt::KeypadModifier;
+    return event->key() == binding.key && (modifiers & binding.needed) == binding.needed &&
+           (modifiers & binding.refused) == Qt::NoModifier;
+}
+
+const KeyBinding* key_binding_for(const QKeyEvent* event) {
+    const auto found = std::find_if(std::begin(key_bindings), std::end(key_bindings),
+                                    [event](const KeyBinding& b) { return matches(b, event); });
+    return found == std::end(key_bindings) ? nullptr : found;
 }
 
 } // namespace
@@ -163,7 +247,38 @@ QString LineField::takeText() {
 }
 
 QString LineField::told(const QString& part) const {
-    return masked_ ? QString(part.size(), maskCharacter()) : part;
+    return masked_ ? QString(character_count(part, 0, part.size()), maskCharacter()) : part;
+}
+
+qsizetype LineField::told_position(qsizetype position) const {
+    return masked_ ? character_count(text_, 0, position) : position;
+}
+
+// A masked field's change is told in masks, one per character: from the first character that
+// may change (an accent typed joins the character before it) to the last (a joiner removed
+// parts one character in two), the characters after it staying as they were.
+LineField::MaskedChange LineField::masked_change_before(qsizetype at) const {
+    MaskedChange change;
+    change.start = character_start(text_, at);
+    change.previous_start = previous_character(text_, change.start);
+    change.masks_before = character_count(text_, 0, change.start);
+    change.masks_from_start = character_count(text_, change.start, text_.size());
+    return change;
+}
+
+std::tuple<qsizetype, qsizetype, qsizetype>
+LineField::masked_change_after(MaskedChange change, qsizetype inserted_end) const {
+    // The characters before the change's position stay as they were; the one it starts with
+    // may have joined the one before it.
+    if (change.start > 0 && whole(change.start, false) != change.start) {
+        change.start = change.previous_start;
+        --change.masks_before;
+        ++change.masks_from_start;
+    }
+    const qsizetype masks_now = character_count(text_, change.start, text_.size());
+    const qsizetype masks_after = std::min(
+        character_count(text_, whole(inserted_end, true), text_.size()), change.masks_from_start);
+    return {change.masks_before, change.masks_from_start - masks_after, masks_now - masks_after};
 }
 
 // ---- The text and its changes ----
@@ -228,9 +343,14 @@ void LineField::apply(qsizetype at, qsizetype removed_size, const QString& inser
                       qsizetype cursor, qsizetype anchor, By by) {
     QString removed;
     const bool telling = QAccessible::isActive();
+    MaskedChange masked_change;
     if (telling) {
         // A masked text's part is never copied, not even for a moment.
-        removed = masked_ ? QString(removed_size, maskCharacter()) : text_.mid(at, removed_size);
+        if (masked_) {
+            masked_change = masked_change_before(at);
+        } else {
+            removed = text_.mid(at, removed_size);
+        }
     }
     if (!masked_ && at == 0 && removed_size == text_.size()) {
         // Shares the inserted text instead of copying it; a masked text is never shared.
@@ -241,20 +361,34 @@ void LineField::apply(qsizetype at, qsizetype removed_size, const QString& inser
     }
     view_.invalidate();
     if (telling) {
-        if (removed.isEmpty()) {
-            QAccessibleTextInsertEvent change(this, int(at), told(inserted));
+        QString told_inserted = inserted;
+        qsizetype told_at = at;
+        if (masked_) {
+            const auto [masks_at, masks_removed, masks_inserted] =
+                masked_change_after(masked_change, at + inserted.size());
+            told_at = masks_at;
+            removed = QString(masks_removed, maskCharacter());
+            told_inserted = QString(masks_inserted, maskCharacter());
+        }
+        if (removed.isEmpty() && told_inserted.isEmpty()) {
+            // A masked change that leaves every mask as it was: nothing shows.
+        } else if (removed.isEmpty()) {
+            QAccessibleTextInsertEvent change(this, int(told_at), told_inserted);
             QAccessible::updateAccessibility(&change);
-        } else if (inserted.isEmpty()) {
-            QAccessibleTextRemoveEvent change(this, int(at), removed);
+        } else if (told_inserted.isEmpty()) {
+            QAccessibleTextRemoveEvent change(this, int(told_at), removed);
             QAccessible::updateAccessibility(&change);
         } else {
-            QAccessibleTextUpdateEvent change(this, int(at), removed, told(inserted));
+            QAccessibleTextUpdateEvent change(this, int(told_at), removed, told_inserted);
             QAccessible::updateAccessibility(&change);
         }
         // What was told of the removed text is wiped once the text no longer holds it.
         release_wiped(removed);
     }
-    set_cursor_and_anchor(cursor, anchor);
+    // Inserted text may join the character after it (a joiner typed before an emoji), and a
+    // removed one may join those on either side (flag letters): the cursor goes past the whole
+    // character.
+    set_whole_cursor_and_anchor(cursor, anchor, true);
     emit textChanged(text_);
     if (by == By::user) {
         emit textEdited(text_);
@@ -341,12 +475,13 @@ void LineField::set_cursor_and_anchor(qsizetype cursor, qsizetype anchor) {
     updateMicroFocus();
     if (QAccessible::isActive()) {
         if (selection_changed) {
-            QAccessibleTextSelectionEvent selection(this, int(selectionStart()),
-                                                    int(selectionEnd()));
-            selection.setCursorPosition(int(cursor_));
+            QAccessibleTextSelectionEvent selection(
+                this, int(hasSelectedText() ? told_position(selectionStart()) : -1),
+                int(hasSelectedText() ? told_position(selectionEnd()) : -1));
+            selection.setCursorPosition(int(told_position(cursor_)));
             QAccessible::updateAccessibility(&selection);
         } else if (old_cursor != cursor_) {
-            QAccessibleTextCursorEvent moved(this, int(cursor_));
+            QAccessibleTextCursorEvent moved(this, int(told_position(cursor_)));
             QAccessible::updateAccessibility(&moved);
         }
     }
@@ -358,6 +493,27 @@ void LineField::set_cursor_and_anchor(qsizetype cursor, qsizetype anchor) {
     }
 }
 
+qsizetype LineField::whole(qsizetype position, bool forward) const {
+    position = std::clamp<qsizetype>(position, 0, text_.size());
+    const qsizetype start = character_start(text_, position);
+    if (start == position) {
+        return position;
+    }
+    return forward ? next_character(text_, start) : start;
+}
+
+void LineField::set_whole_cursor_and_anchor(qsizetype cursor, qsizetype anchor, bool forward) {
+    if (cursor == anchor) {
+        cursor = whole(cursor, forward);
+        anchor = cursor;
+    } else {
+        const bool cursor_last = cursor > anchor;
+        cursor = whole(cursor, cursor_last);
+        anchor = whole(anchor, !cursor_last);
+    }
+    set_cursor_and_anchor(cursor, anchor);
+}
+
 void LineField::move_cursor(qsizetype position, bool select) {
     history_.break_joining();
     set_cursor_and_anchor(position, select ? anchor_ : position);
@@ -365,7 +521,7 @@ void LineField::move_cursor(qsizetype position, bool select) {
 }
 
 void LineField::setCursorPosition(qsizetype position) {
-    move_cursor(position, false);
+    move_cursor(whole(position, false), false);
 }
 
 QString LineField::selectedText() const {
@@ -387,7 +543,7 @@ void LineField::setSelection(qsizetype start, qsizetype length) {
     start = std::clamp<qsizetype>(start, 0, text_.size());
     const qsizetype end = std::clamp<qsizetype>(start + length, 0, text_.size());
     history_.break_joining();
-    set_cursor_and_anchor(end, start);
+    set_whole_cursor_and_anchor(end, start, false);
 }
 
 void LineField::selectAll() {
@@ -497,10 +653,10 @@ void LineField::copy() const {
 }
 
 void LineField::cut() {
-    if (read_only_ || masked_ || !hasSelectedText()) {
+    if (read_only_ || !hasSelectedText()) {
         return;
     }
-    copy();
+    copy(); // a masked field's copies nothing
     remove_selection_or(cursor_, cursor_, TextEdit::Kind::other);
 }
 
@@ -522,48 +678,14 @@ void LineField::paste_from(QClipboard::Mode mode) {
 // ---- Keys ----
 
 bool LineField::is_editing_key(QKeyEvent* event) const {
-    static const QKeySequence::StandardKey keys[] = {
-        QKeySequence::Copy,
-        QKeySequence::Paste,
-        QKeySequence::Cut,
-        QKeySequence::Undo,
-        QKeySequence::Redo,
-        QKeySequence::SelectAll,
-        QKeySequence::Deselect,
-        QKeySequence::Delete,
-        QKeySequence::DeleteStartOfWord,
-        QKeySequence::DeleteEndOfWord,
-        QKeySequence::DeleteEndOfLine,
-        QKeySequence::DeleteCompleteLine,
-        QKeySequence::MoveToNextChar,
-        QKeySequence::MoveToPreviousChar,
-        QKeySequence::MoveToNextWord,
-        QKeySequence::MoveToPreviousWord,
-        QKeySequence::MoveToStartOfLine,
-        QKeySequence::MoveToEndOfLine,
-        QKeySequence::MoveToStartOfBlock,
-        QKeySequence::MoveToEndOfBlock,
-        QKeySequence::MoveToStartOfDocument,
-        QKeySequence::MoveToEndOfDocument,
-        QKeySequence::SelectNextChar,
-        QKeySequence::SelectPreviousChar,
-        QKeySequence::SelectNextWord,
-        QKeySequence::SelectPreviousWord,
-        QKeySequence::SelectStartOfLine,
-        QKeySequence::SelectEndOfLine,
-        QKeySequence::SelectStartOfBlock,
-        QKeySequence::SelectEndOfBlock,
-        QKeySequence::SelectStartOfDocument,
-        QKeySequence::SelectEndOfDocument,
-    };
+    if (const KeyBinding* binding = key_binding_for(event)) {
+        return !read_only_ || !binding->edits;
+    }
     // Typed text only without modifiers or with Shift, as in a line edit: a shortcut with Alt,
     // Ctrl+Alt or Meta still reaches the window.
     const bool plain =
         (event->modifiers() & ~(Qt::ShiftModifier | Qt::KeypadModifier)) == Qt::NoModifier;
-    return std::any_of(std::begin(keys), std::end(keys),
-                       [event](QKeySequence::StandardKey key) { return event->matches(key); }) ||
-           event->key() == Qt::Key_Backspace || is_control_key(event, Qt::Key_U) ||
-           is_control_key(event, Qt::Key_K) || (plain && is_typed_text(event));
+    return !read_only_ && plain && is_typed_text(event);
 }
 
 bool LineField::event(QEvent* event) {
@@ -579,129 +701,140 @@ bool LineField::event(QEvent* event) {
 }
 
 bool LineField::handle_shortcut_key(QKeyEvent* event) {
-    const bool editable = !read_only_;
+    const KeyBinding* binding = key_binding_for(event);
+    if (binding == nullptr || (read_only_ && binding->edits)) {
+        return false;
+    }
+    run_key_action(binding->action);
+    return true;
+}
+
+void LineField::run_key_action(KeyAction action) {
     const bool rtl = view_.direction() == Qt::RightToLeft;
     const auto character_step = [this](bool forward) {
         return forward ? next_character(text_, cursor_) : previous_character(text_, cursor_);
     };
-    const auto word_step = [this](bool forward) {
+    // A masked field doesn't tell its words apart: its word keys go to the text's ends.
+    const auto word_stop = [this](bool forward) {
+        if (masked_) {
+            return forward ? text_.size() : qsizetype(0);
+        }
         return forward ? next_word_start(text_, cursor_) : previous_word_start(text_, cursor_);
     };
+    // A blank or separator may carry an accent or a joiner: a move goes on to the whole
+    // character's edge, in the direction moved. (A deletion to the stop leaves whole
+    // characters, as in a line edit.)
+    const auto word_step = [this, &word_stop](bool forward) {
+        return whole(word_stop(forward), forward);
+    };
+    // Left and Right: in a right-to-left text, Right goes towards its start.
+    const auto arrow = [this, rtl, &character_step](bool right, bool select) {
+        const bool forward = right != rtl;
+        if (!select && hasSelectedText()) {
+            move_cursor(forward ? selectionEnd() : selectionStart(), false);
+        } else {
+            move_cursor(character_step(forward), select);
+        }
+    };
     // Ctrl+U and Ctrl+K: the text from from to the end goes to the clipboard and out of the
-    // field, as a line edit does it.
+    // field, as a line edit does it; with nothing there, a selection is let go.
     const auto cut_from = [this](qsizetype from) {
         if (from < text_.size()) {
             setSelection(from, text_.size() - from);
             copy();
             remove_selection_or(cursor_, cursor_, TextEdit::Kind::other);
+        } else {
+            deselect();
         }
     };
 
-    if (event->matches(QKeySequence::Undo)) {
-        if (editable) {
-            undo();
-        }
-    } else if (event->matches(QKeySequence::Redo)) {
-        if (editable) {
-            redo();
-        }
-    } else if (event->matches(QKeySequence::SelectAll)) {
+    switch (action) {
+    case KeyAction::undo:
+        undo();
+        break;
+    case KeyAction::redo:
+        redo();
+        break;
+    case KeyAction::select_all:
         selectAll();
-    } else if (event->matches(QKeySequence::Deselect)) {
+        break;
+    case KeyAction::deselect:
         deselect();
-    } else if (event->matches(QKeySequence::Copy)) {
+        break;
+    case KeyAction::copy:
         copy();
-    } else if (event->matches(QKeySequence::Cut)) {
+        break;
+    case KeyAction::cut:
         cut();
-    } else if (event->matches(QKeySequence::Paste)) {
+        break;
+    case KeyAction::paste:
         paste();
-    } else if (event->matches(QKeySequence::MoveToStartOfLine) ||
-               event->matches(QKeySequence::MoveToStartOfBlock) ||
-               event->matches(QKeySequence::MoveToStartOfDocument)) {
-        move_cursor(0, false);
-    } else if (event->matches(QKeySequence::MoveToEndOfLine) ||
-               event->matches(QKeySequence::MoveToEndOfBlock) ||
-               event->matches(QKeySequence::MoveToEndOfDocument)) {
-        move_cursor(text_.size(), false);
-    } else if (event->matches(QKeySequence::SelectStartOfLine) ||
-               event->matches(QKeySequence::SelectStartOfBlock) ||
-               event->matches(QKeySequence::SelectStartOfDocument)) {
-        move_cursor(0, true);
-    } else if (event->matches(QKeySequence::SelectEndOfLine) ||
-               event->matches(QKeySequence::SelectEndOfBlock) ||
-               event->matches(QKeySequence::SelectEndOfDocument)) {
-        move_cursor(text_.size(), true);
-    } else if (event->matches(QKeySequence::MoveToNextChar) ||
-               event->matches(QKeySequence::MoveToPreviousChar)) {
-        // Right and Left: in a right-to-left text, Right goes towards its start.
-        const bool forward = event->matches(QKeySequence::MoveToNextChar) != rtl;
-        if (hasSelectedText()) {
-            move_cursor(forward ? selectionEnd() : selectionStart(), false);
-        } else {
-            move_cursor(character_step(forward), false);
-        }
-    } else if (event->matches(QKeySequence::SelectNextChar) ||
-               event->matches(QKeySequence::SelectPreviousChar)) {
-        move_cursor(character_step(event->matches(QKeySequence::SelectNextChar) != rtl), true);
-    } else if (event->matches(QKeySequence::MoveToNextWord) ||
-               event->matches(QKeySequence::MoveToPreviousWord)) {
-        move_cursor(word_step(event->matches(QKeySequence::MoveToNextWord) != rtl), false);
-    } else if (event->matches(QKeySequence::SelectNextWord) ||
-               event->matches(QKeySequence::SelectPreviousWord)) {
-        move_cursor(word_step(event->matches(QKeySequence::SelectNextWord) != rtl), true);
-    } else if (event->matches(QKeySequence::Delete)) {
-        if (editable) {
-            remove_selection_or(cursor_, next_character(text_, cursor_),
-                                TextEdit::Kind::deleting_forward);
-        }
-    } else if (event->matches(QKeySequence::DeleteEndOfWord)) {
-        if (editable) {
-            remove_selection_or(cursor_, next_word_start(text_, cursor_), TextEdit::Kind::other);
-        }
-    } else if (event->matches(QKeySequence::DeleteStartOfWord)) {
-        if (editable) {
-            remove_selection_or(previous_word_start(text_, cursor_), cursor_,
-                                TextEdit::Kind::other);
-        }
-    } else if (event->matches(QKeySequence::DeleteCompleteLine) ||
-               is_control_key(event, Qt::Key_U)) {
-        if (editable) {
-            cut_from(0);
-        }
-    } else if (event->matches(QKeySequence::DeleteEndOfLine) || is_control_key(event, Qt::Key_K)) {
-        if (editable) {
-            cut_from(cursor_);
-        }
-    } else {
-        return false;
+        break;
+    case KeyAction::paste_primary:
+        paste_from(QClipboard::Selection);
+        break;
+    case KeyAction::to_start:
+    case KeyAction::select_to_start:
+        move_cursor(0, action == KeyAction::select_to_start);
+        break;
+    case KeyAction::to_end:
+    case KeyAction::select_to_end:
+        move_cursor(text_.size(), action == KeyAction::select_to_end);
+        break;
+    case KeyAction::right:
+    case KeyAction::left:
+        arrow(action == KeyAction::right, false);
+        break;
+    case KeyAction::select_right:
+    case KeyAction::select_left:
+        arrow(action == KeyAction::select_right, true);
+        break;
+    case KeyAction::word_right:
+    case KeyAction::word_left:
+        move_cursor(word_step((action == KeyAction::word_right) != rtl), false);
+        break;
+    case KeyAction::select_word_right:
+    case KeyAction::select_word_left:
+        move_cursor(word_step((action == KeyAction::select_word_right) != rtl), true);
+        break;
+    case KeyAction::delete_next_character:
+        remove_selection_or(cursor_, next_character(text_, cursor_),
+                            TextEdit::Kind::deleting_forward);
+        break;
+    case KeyAction::delete_previous_code_point:
+        // One code point, so that an accent goes before its letter.
+        remove_selection_or(previous_code_point(text_, cursor_), cursor_,
+                            TextEdit::Kind::deleting_backward);
+        break;
+    case KeyAction::delete_next_word:
+        delete_selecting_to(word_stop(true));
+        break;
+    case KeyAction::delete_previous_word:
+        delete_selecting_to(word_stop(false));
+        break;
+    case KeyAction::delete_line:
+        cut_from(0);
+        break;
+    case KeyAction::delete_to_end:
+        cut_from(cursor_);
+        break;
     }
-    return true;
 }
 
-bool LineField::handle_masked_word_key(QKeyEvent* event) {
-    const qsizetype end = text_.size();
-    if (event->matches(QKeySequence::MoveToNextWord) ||
-        event->matches(QKeySequence::MoveToPreviousWord)) {
-        move_cursor(event->matches(QKeySequence::MoveToNextWord) ? end : 0, false);
-    } else if (event->matches(QKeySequence::SelectNextWord) ||
-               event->matches(QKeySequence::SelectPreviousWord)) {
-        move_cursor(event->matches(QKeySequence::SelectNextWord) ? end : 0, true);
-    } else if (event->matches(QKeySequence::DeleteEndOfWord)) {
-        if (!read_only_) {
-            remove_selection_or(cursor_, end, TextEdit::Kind::other);
+void LineField::delete_selecting_to(qsizetype to) {
+    if (!hasSelectedText()) {
+        if (to == cursor_) {
+            return;
         }
-    } else if (event->matches(QKeySequence::DeleteStartOfWord)) {
-        if (!read_only_) {
-            remove_selection_or(0, cursor_, TextEdit::Kind::other);
-        }
-    } else {
-        return false;
+        // Selected first, as a line edit does it, so that an undo brings the text back
+        // selected.
+        set_cursor_and_anchor(to, cursor_);
     }
-    return true;
+    remove_selection_or(cursor_, cursor_, TextEdit::Kind::other);
 }
 
 void LineField::keyPressEvent(QKeyEvent* event) {
-    if ((masked_ && handle_masked_word_key(event)) || handle_shortcut_key(event)) {
+    if (handle_shortcut_key(event)) {
         restart_blinking();
         event->accept();
         if (hasSelectedText()) {
@@ -709,22 +842,12 @@ void LineField::keyPressEvent(QKeyEvent* event) {
         }
         return;
     }
-    const Qt::KeyboardModifiers modifiers = event->modifiers() & ~Qt::KeypadModifier;
     switch (event->key()) {
     case Qt::Key_Return:
     case Qt::Key_Enter:
         emit returnPressed();
         event->ignore(); // a dialog's default button still sees it
         return;
-    case Qt::Key_Backspace:
-        if (!read_only_ && (modifiers & ~Qt::ShiftModifier) == Qt::NoModifier) {
-            remove_selection_or(previous_code_point(text_, cursor_), cursor_,
-                                TextEdit::Kind::deleting_backward);
-            restart_blinking();
-            event->accept();
-            return;
-        }
-        break;
     default:
         break;
     }
@@ -768,6 +891,10 @@ void LineField::inputMethodEvent(QInputMethodEvent* event) {
     } else if (event->replacementLength() > 0 || event->replacementStart() != 0) {
         from = std::clamp<qsizetype>(cursor_ + event->replacementStart(), 0, text_.size());
         to = std::clamp<qsizetype>(from + event->replacementLength(), from, text_.size());
+        // Never half a surrogate pair; and in a masked field, whose text the input method is
+        // not told, never part of a character.
+        from = masked_ ? whole(from, false) : code_point_start(text_, from);
+        to = masked_ ? whole(to, true) : code_point_end(text_, to);
     }
     const qsizetype would_hold = text_.size() - (to - from) + commit.size();
     if (!commit.isEmpty() && commit.size() > to - from && would_hold > max_length_) {
@@ -786,7 +913,7 @@ void LineField::inputMethodEvent(QInputMethodEvent* event) {
             cursor_after = cursor_ - (to - from) + commit.size();
         }
         if (replace(from, to, commit, TextEdit::Kind::typing, By::user)) {
-            set_cursor_and_anchor(cursor_after, cursor_after);
+            set_whole_cursor_and_anchor(cursor_after, cursor_after, true);
         }
     }
 
@@ -808,7 +935,7 @@ void LineField::inputMethodEvent(QInputMethodEvent* event) {
             break;
         }
         case QInputMethodEvent::Selection:
-            set_cursor_and_anchor(attribute.start + attribute.length, attribute.start);
+            set_whole_cursor_and_anchor(attribute.start + attribute.length, attribute.start, false);
             break;
         default:
             break;
@@ -955,7 +1082,18 @@ QRect LineField::characterRect(qsizetype position) const {
 }
 
 qsizetype LineField::position_at_x(int x) const {
-    return view_.position_at(x - line_rect().left());
+    // The view's places between characters are those of what it shows: a masked field shows a
+    // mask and invisible marks for a character of several code units, and the place after the
+    // mask lies inside that character. The nearer edge of the whole character is taken.
+    const qreal line_x = x - line_rect().left();
+    const qsizetype at = view_.position_at(line_x);
+    const qsizetype before = whole(at, false);
+    if (before == at) {
+        return at;
+    }
+    const qsizetype after = whole(at, true);
+    return std::abs(line_x - view_.x_of(before)) <= std::abs(view_.x_of(after) - line_x) ? before
+                                                                                         : after;
 }
 
 qsizetype LineField::positionAt(const QPoint& point) const {
@@ -1140,7 +1278,7 @@ void LineField::mouseDoubleClickEvent(QMouseEvent* event) {
     }
     const auto [start, end] = word_around(text_, at);
     history_.break_joining();
-    set_cursor_and_anchor(end, start);
+    set_whole_cursor_and_anchor(end, start, true);
     copy_selection_to(QClipboard::Selection);
     triple_click_point_ = point;
     triple_click_timer_.start(QGuiApplication::styleHints()->mouseDoubleClickInterval(), this);
@@ -1159,21 +1297,24 @@ QMenu* LineField::make_context_menu() {
         item->setEnabled(enabled);
         QObject::connect(item, &QAction::triggered, menu, action);
     };
-    add(tr("&Undo"), QKeySequence::Undo, editable && isUndoAvailable(), "edit-undo",
-        [this] { undo(); });
-    add(tr("&Redo"), QKeySequence::Redo, editable && isRedoAvailable(), "edit-redo",
-        [this] { redo(); });
-    menu->addSeparator();
-    add(tr("Cu&t"), QKeySequence::Cut, editable && !masked_ && hasSelectedText(), "edit-cut",
-        [this] { cut(); });
+    // A read-only field offers only what it does: Copy and Select All, as a line edit.
+    if (editable) {
+        add(tr("&Undo"), QKeySequence::Undo, isUndoAvailable(), "edit-undo", [this] { undo(); });
+        add(tr("&Redo"), QKeySequence::Redo, isRedoAvailable(), "edit-redo", [this] { redo(); });
+        menu->addSeparator();
+        add(tr("Cu&t"), QKeySequence::Cut, !masked_ && hasSelectedText(), "edit-cut",
+            [this] { cut(); });
+    }
     add(tr("&Copy"), QKeySequence::Copy, !masked_ && hasSelectedText(), "edit-copy",
         [this] { copy(); });
-    // Asks only whether the clipboard has text, which fetches none of it.
-    const QMimeData* offered = QGuiApplication::clipboard()->mimeData();
-    add(tr("&Paste"), QKeySequence::Paste, editable && offered != nullptr && offered->hasText(),
-        "edit-paste", [this] { paste(); });
-    add(tr("Delete"), QKeySequence::UnknownKey, editable && hasSelectedText(), "edit-delete",
-        [this] { remove_selection_or(cursor_, cursor_, TextEdit::Kind::other); });
+    if (editable) {
+        // Asks only whether the clipboard has text, which fetches none of it.
+        const QMimeData* offered = QGuiApplication::clipboard()->mimeData();
+        add(tr("&Paste"), QKeySequence::Paste, offered != nullptr && offered->hasText(),
+            "edit-paste", [this] { paste(); });
+        add(tr("Delete"), QKeySequence::UnknownKey, hasSelectedText(), "edit-delete",
+            [this] { remove_selection_or(cursor_, cursor_, TextEdit::Kind::other); });
+    }
     menu->addSeparator();
     add(tr("Select All"), QKeySequence::SelectAll,
         !text_.isEmpty() && selectionEnd() - selectionStart() != text_.size(), "select-all",

@@ -16,10 +16,14 @@
 // and inserted texts, twice maxLength() characters; the oldest steps go first.
 //
 // A masked field (setMasked) is for a secret: it shows one mask character per user-perceived
-// character, gives nothing to the clipboard or the primary selection, keeps no undo history,
-// hides where its words begin and end, tells input methods and assistive technology no character
-// of its text (they get mask characters), and keeps its text in a buffer of its own, which no
-// other string shares, until it is taken (takeText).
+// character, gives nothing to the clipboard or the primary selection (a cut only removes),
+// keeps no undo history, hides where its words begin and end, tells input methods and assistive
+// technology no character of its text (assistive technology gets one mask per character, its
+// offsets counting masks), and keeps its text in a buffer of its own, which no other string
+// shares, until it is taken (takeText).
+//
+// A read-only field takes only the keys it uses (moving, selecting, copying): the others reach
+// the window's shortcuts.
 #pragma once
 
 #include "fields/edit_history.h"
@@ -31,6 +35,7 @@
 #include <QString>
 #include <QWidget>
 #include <functional>
+#include <tuple>
 
 class QMenu;
 class QMimeData;
@@ -64,6 +69,9 @@ public:
     [[nodiscard]] bool isReadOnly() const noexcept { return read_only_; }
     void setReadOnly(bool read_only);
 
+    // The cursor and the selection's ends stand only between whole characters (grapheme
+    // clusters): a position inside one goes to its start, and a selection grows to the whole
+    // characters it touches.
     [[nodiscard]] qsizetype cursorPosition() const noexcept { return cursor_; }
     void setCursorPosition(qsizetype position);
 
@@ -165,6 +173,37 @@ protected:
     void dropEvent(QDropEvent* event) override;
     void timerEvent(QTimerEvent* event) override;
 
+public:
+    // What the field's keys do (see the table of keys in the source).
+    enum class KeyAction {
+        undo,
+        redo,
+        select_all,
+        deselect,
+        copy,
+        cut,
+        paste,
+        paste_primary,
+        to_start,
+        to_end,
+        select_to_start,
+        select_to_end,
+        right,
+        left,
+        select_right,
+        select_left,
+        word_right,
+        word_left,
+        select_word_right,
+        select_word_left,
+        delete_next_character,
+        delete_previous_code_point,
+        delete_next_word,
+        delete_previous_word,
+        delete_line,
+        delete_to_end,
+    };
+
 private:
     // Who makes a change: the program's own changes emit no textEdited.
     enum class By { user, program };
@@ -182,17 +221,38 @@ private:
     // Moves the cursor; with select, the selection's other end stays where it was.
     void move_cursor(qsizetype position, bool select);
     void set_cursor_and_anchor(qsizetype cursor, qsizetype anchor);
+    // position when it stands between whole characters, else the nearest place that does,
+    // towards the text's end (forward) or its start.
+    [[nodiscard]] qsizetype whole(qsizetype position, bool forward) const;
+    // Sets the cursor and anchor on whole characters: a selection grows to the whole
+    // characters it touches; a cursor alone goes forward, or back, to the nearest place.
+    void set_whole_cursor_and_anchor(qsizetype cursor, qsizetype anchor, bool forward);
     void copy_selection_to(QClipboard::Mode mode) const;
+    // Whether the key is one of the field's own, and runs it: both read one table of keys.
     [[nodiscard]] bool handle_shortcut_key(QKeyEvent* event);
     [[nodiscard]] bool is_editing_key(QKeyEvent* event) const;
+    void run_key_action(KeyAction action);
+    // Deletes from the cursor to to, or the selection if there is one.
+    void delete_selecting_to(qsizetype to);
     void clear_preedit();
     // Gives a copy that the accessibility bridge has just put on the clipboard the
     // decorator's formats.
     void decorate_copy_by_assistive_technology(QClipboard::Mode mode);
-    // What assistive technology is told of a part of the text.
+    // What assistive technology is told of a part of the text, and of a position: a masked
+    // field is told as one mask per character, and positions count masks.
     [[nodiscard]] QString told(const QString& part) const;
-    // A masked field's word keys: words are not told apart, so they go to the ends of the text.
-    [[nodiscard]] bool handle_masked_word_key(QKeyEvent* event);
+    [[nodiscard]] qsizetype told_position(qsizetype position) const;
+    // A masked field's change as assistive technology is told it: found before the change,
+    // and given after it as the masks' position, and the masks removed and inserted.
+    struct MaskedChange {
+        qsizetype start = 0;          // the start of the character at the change
+        qsizetype previous_start = 0; // the start of the character before it
+        qsizetype masks_before = 0;   // the masks before start
+        qsizetype masks_from_start = 0;
+    };
+    [[nodiscard]] MaskedChange masked_change_before(qsizetype at) const;
+    [[nodiscard]] std::tuple<qsizetype, qsizetype, qsizetype>
+    masked_change_after(MaskedChange change, qsizetype inserted_end) const;
 
     void init_style_option(QStyleOptionFrame& option) const;
     [[nodiscard]] QRect line_rect() const;

@@ -44,7 +44,7 @@ public:
 
     QString text(QAccessible::Text kind) const override {
         if (kind == QAccessible::Value) {
-            return masked() ? masks(field()->text().size()) : field()->text();
+            return masked() ? masks(characterCount()) : field()->text();
         }
         return QAccessibleWidget::text(kind);
     }
@@ -68,13 +68,15 @@ public:
     }
 
     // ---- The text interface ----
+    // A masked field's text is told as what it shows: one mask per character, and offsets
+    // count those masks.
 
     void selection(int index, int* start, int* end) const override {
         *start = 0;
         *end = 0;
         if (index == 0 && field()->hasSelectedText()) {
-            *start = int(field()->selectionStart());
-            *end = int(field()->selectionEnd());
+            *start = offset_of(field()->selectionStart());
+            *end = offset_of(field()->selectionEnd());
         }
     }
     int selectionCount() const override { return field()->hasSelectedText() ? 1 : 0; }
@@ -86,30 +88,36 @@ public:
     }
     void setSelection(int index, int start, int end) override {
         if (index == 0) {
-            field()->setSelection(start, end - start);
+            const qsizetype from = position_of(start);
+            field()->setSelection(from, position_of(end) - from);
         }
     }
 
-    int cursorPosition() const override { return int(field()->cursorPosition()); }
-    void setCursorPosition(int position) override { field()->setCursorPosition(position); }
+    int cursorPosition() const override { return offset_of(field()->cursorPosition()); }
+    void setCursorPosition(int position) override {
+        field()->setCursorPosition(position_of(position));
+    }
 
     QString text(int start, int end) const override {
-        const QString& whole = field()->text();
-        start = std::clamp(start, 0, int(whole.size()));
-        end = std::clamp(end, start, int(whole.size()));
+        const int count = characterCount();
+        start = std::clamp(start, 0, count);
+        end = std::clamp(end, start, count);
         if (masked()) {
             return masks(end - start);
         }
         // The toolkit's bridge copies and cuts by taking the part here and putting it on the
         // clipboard itself: the field is told which characters went out, to know that copy.
-        QString part = whole.mid(start, end - start);
+        QString part = field()->text().mid(start, end - start);
         field()->noteTextTold(part);
         return part;
     }
-    int characterCount() const override { return int(field()->text().size()); }
+    int characterCount() const override { return offset_of(field()->text().size()); }
 
     QRect characterRect(int offset) const override {
-        const QRect rect = field()->characterRect(offset);
+        if (offset < 0 || offset >= characterCount()) {
+            return {};
+        }
+        const QRect rect = field()->characterRect(position_of(offset));
         if (rect.isEmpty()) {
             return {};
         }
@@ -120,12 +128,12 @@ public:
         if (!field()->rect().contains(local)) {
             return -1;
         }
-        return int(field()->positionAt(local));
+        return offset_of(field()->positionAt(local));
     }
     void scrollToSubstring(int start, int end) override {
         // As a line edit does it: the cursor goes there, and the view follows.
-        field()->setCursorPosition(end);
-        field()->setCursorPosition(start);
+        field()->setCursorPosition(position_of(end));
+        field()->setCursorPosition(position_of(start));
     }
     QString attributes(int offset, int* start, int* end) const override {
         // A plain text field: no attributes anywhere.
@@ -184,18 +192,27 @@ public:
 
     // ---- The editing interface: the user's own edits, within the field's limit ----
 
-    void deleteText(int start, int end) override { field()->replaceRange(start, end, QString()); }
+    void deleteText(int start, int end) override {
+        field()->replaceRange(position_of(start), position_of(end), QString());
+    }
     void insertText(int offset, const QString& text) override {
-        field()->replaceRange(offset, offset, text);
+        field()->replaceRange(position_of(offset), position_of(offset), text);
     }
     void replaceText(int start, int end, const QString& text) override {
-        field()->replaceRange(start, end, text);
+        field()->replaceRange(position_of(start), position_of(end), text);
     }
 
 private:
     LineField* field() const { return static_cast<LineField*>(object()); }
     bool masked() const { return field()->isMasked(); }
     QString masks(qsizetype count) const { return QString(count, field()->maskCharacter()); }
+    // The offset told for a position of the text, and the position an offset stands for.
+    int offset_of(qsizetype position) const {
+        return int(masked() ? character_count(field()->text(), 0, position) : position);
+    }
+    qsizetype position_of(int offset) const {
+        return masked() ? character_position(field()->text(), 0, offset) : offset;
+    }
     static QString nothing(int* start, int* end) {
         *start = -1;
         *end = -1;

@@ -116,6 +116,36 @@ qsizetype character_start(const QString& text, qsizetype position) {
     return find_backward(text, position + 1, QTextBoundaryFinder::Grapheme, any_boundary);
 }
 
+qsizetype character_count(const QString& text, qsizetype from, qsizetype to) {
+    from = std::clamp<qsizetype>(from, 0, text.size());
+    to = std::clamp<qsizetype>(to, from, text.size());
+    if (from == to) {
+        return 0;
+    }
+    // Whether a character starts at a position depends on the code point there too.
+    const qsizetype end = look_end(text, std::min(text.size(), to + 1));
+    QTextBoundaryFinder finder(QTextBoundaryFinder::Grapheme, text.constData() + from, end - from);
+    qsizetype count = 0;
+    for (qsizetype at = 0; at >= 0 && at < to - from; at = finder.toNextBoundary()) {
+        ++count;
+    }
+    return count;
+}
+
+qsizetype character_position(const QString& text, qsizetype from, qsizetype count) {
+    from = std::clamp<qsizetype>(from, 0, text.size());
+    if (count <= 0 || from == text.size()) {
+        return from;
+    }
+    QTextBoundaryFinder finder(QTextBoundaryFinder::Grapheme, text.constData() + from,
+                               text.size() - from);
+    qsizetype at = 0;
+    for (qsizetype passed = 0; passed < count && at >= 0; ++passed) {
+        at = finder.toNextBoundary();
+    }
+    return at < 0 ? text.size() : from + at;
+}
+
 qsizetype nearby_character_start(const QString& text, qsizetype position) {
     position = std::clamp<qsizetype>(position, 0, text.size());
     if (position == 0 || position == text.size()) {
@@ -240,6 +270,25 @@ qsizetype next_boundary(const QString& text, qsizetype position, TextUnit unit) 
 
 qsizetype previous_boundary(const QString& text, qsizetype position, TextUnit unit) {
     return find_backward(text, position, finder_type(unit), any_boundary);
+}
+
+namespace {
+
+bool inside_surrogate_pair(const QString& text, qsizetype position) {
+    return position > 0 && position < text.size() && text[position].isLowSurrogate() &&
+           text[position - 1].isHighSurrogate();
+}
+
+} // namespace
+
+qsizetype code_point_start(const QString& text, qsizetype position) {
+    position = std::clamp<qsizetype>(position, 0, text.size());
+    return inside_surrogate_pair(text, position) ? position - 1 : position;
+}
+
+qsizetype code_point_end(const QString& text, qsizetype position) {
+    position = std::clamp<qsizetype>(position, 0, text.size());
+    return inside_surrogate_pair(text, position) ? position + 1 : position;
 }
 
 qsizetype previous_code_point(const QString& text, qsizetype position) {

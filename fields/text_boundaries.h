@@ -15,6 +15,13 @@ namespace fields {
 // position itself when it is a boundary of user-perceived characters, else the one before it.
 [[nodiscard]] qsizetype character_start(const QString& text, qsizetype position);
 
+// How many user-perceived characters start in [from, to); from stands between two of them.
+// The cost grows with to - from.
+[[nodiscard]] qsizetype character_count(const QString& text, qsizetype from, qsizetype to);
+// The position count user-perceived characters after from, which stands between two of them;
+// the text's end at most.
+[[nodiscard]] qsizetype character_position(const QString& text, qsizetype from, qsizetype count);
+
 // character_start, looking only a short way back: for where a stretch of text is cut for
 // display, which must not cost more inside one character made of thousands of accents. When no
 // boundary is that near, position itself, kept off the middle of a surrogate pair.
@@ -41,6 +48,10 @@ enum class TextUnit { character, word, sentence };
 // (0 at least).
 [[nodiscard]] qsizetype next_boundary(const QString& text, qsizetype position, TextUnit unit);
 [[nodiscard]] qsizetype previous_boundary(const QString& text, qsizetype position, TextUnit unit);
+
+// position, or the start or end of the surrogate pair it lies inside.
+[[nodiscard]] qsizetype code_point_start(const QString& text, qsizetype position);
+[[nodiscard]] qsizetype code_point_end(const QString& text, qsizetype position);
 
 // The position before the code point that ends at position: one back, two before a surrogate
 // pair. Backspace removes one code point, so that an accent goes before its letter.

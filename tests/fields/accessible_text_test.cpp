@@ -4,6 +4,9 @@
 
 #include <QAccessible>
 #include <QAccessibleTextInterface>
+#include <QGuiApplication>
+#include <QInputMethodEvent>
+#include <QScopeGuard>
 #include <QTest>
 
 class AccessibleTextTest : public FieldFixture {
@@ -12,6 +15,10 @@ class AccessibleTextTest : public FieldFixture {
 private slots:
     void reads_the_whole_text_data();
     void reads_the_whole_text();
+    void masked_text_is_one_mask_per_character();
+    void masked_changes_are_told_in_masks();
+    void never_splits_a_character_data();
+    void never_splits_a_character();
 };
 
 void AccessibleTextTest::reads_the_whole_text_data() {
@@ -54,6 +61,182 @@ void AccessibleTextTest::reads_the_whole_text() {
     reading->setCursorPosition(near_end);
     QCOMPARE(reading->cursorPosition(), near_end);
     QVERIFY(!reading->characterRect(near_end).isEmpty());
+}
+
+void AccessibleTextTest::masked_text_is_one_mask_per_character() {
+    fields::LineField* field = field_.get();
+    field->setMasked(true);
+    QVERIFY(show_focused(field));
+    // a, a family of three emoji joined by joiners, e with its accent: three masks.
+    const QString word = text_of(u"a\U0001F469\u200D\U0001F469\u200D\U0001F467e\u0301");
+    field->setText(word);
+    const QString masks(3, field->maskCharacter());
+
+    QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(field);
+    QVERIFY(accessible != nullptr);
+    QCOMPARE(accessible->text(QAccessible::Value), masks);
+    QAccessibleTextInterface* reading = accessible->textInterface();
+    QVERIFY(reading != nullptr);
+    QCOMPARE(reading->characterCount(), 3);
+    QCOMPARE(reading->text(0, 3), masks);
+    QCOMPARE(reading->text(1, 99), masks.left(2));
+    // Every character's rectangle is alike, side by side.
+    const QRect first = reading->characterRect(0);
+    QVERIFY(!first.isEmpty());
+    for (int offset = 1; offset < 3; ++offset) {
+        const QRect rect = reading->characterRect(offset);
+        QCOMPARE(rect.size(), first.size());
+        QVERIFY(rect.left() > reading->characterRect(offset - 1).left());
+    }
+    QVERIFY(reading->characterRect(3).isEmpty());
+    QCOMPARE(reading->offsetAtPoint(first.center()), 0);
+
+    // The caret moves one mask a key.
+    QCOMPARE(reading->cursorPosition(), 3);
+    QList<int> carets;
+    for (int key = 0; key < 4; ++key) {
+        QTest::keyClick(field, Qt::Key_Left);
+        carets.append(reading->cursorPosition());
+    }
+    QCOMPARE(carets, QList<int>({2, 1, 0, 0}));
+
+    // Offsets given count masks too.
+    reading->setCursorPosition(2);
+    QCOMPARE(field->cursorPosition(), qsizetype(9));
+    reading->setSelection(0, 1, 2);
+    QCOMPARE(field->selectionStart(), qsizetype(1));
+    QCOMPARE(field->selectionEnd(), qsizetype(9));
+    int start = -1;
+    int end = -1;
+    reading->selection(0, &start, &end);
+    QCOMPARE(QPair(start, end), QPair(1, 2));
+    accessible->editableTextInterface()->deleteText(1, 2);
+    QCOMPARE(field->text(), text_of(u"ae\u0301"));
+    accessible->editableTextInterface()->insertText(1, QStringLiteral("x"));
+    QCOMPARE(field->text(), text_of(u"axe\u0301"));
+    QCOMPARE(reading->cursorPosition(), 2);
+}
+
+namespace {
+
+// The text events assistive technology is told while the handler is installed, as "inserted
+// at 3: ●", "removed at 0: ●●", "updated at 1: ● to ●●", and the caret's moves as "caret 2".
+struct Heard {
+    static inline QStringList events;
+
+    static void handler(QAccessibleEvent* event) {
+        switch (event->type()) {
+        case QAccessible::TextInserted: {
+            auto* inserted = static_cast<QAccessibleTextInsertEvent*>(event);
+            events.append(QStringLiteral("inserted at %1: %2")
+                              .arg(inserted->changePosition())
+                              .arg(inserted->textInserted()));
+            break;
+        }
+        case QAccessible::TextRemoved: {
+            auto* removed = static_cast<QAccessibleTextRemoveEvent*>(event);
+            events.append(QStringLiteral("removed at %1: %2")
+                              .arg(removed->changePosition())
+                              .arg(removed->textRemoved()));
+            break;
+        }
+        case QAccessible::TextUpdated: {
+            auto* updated = static_cast<QAccessibleTextUpdateEvent*>(event);
+            events.append(QStringLiteral("updated at %1: %2 to %3")
+                              .arg(updated->changePosition())
+                              .arg(updated->textRemoved(), updated->textInserted()));
+            break;
+        }
+        case QAccessible::TextCaretMoved:
+            events.append(
+                QStringLiteral("caret %1")
+                    .arg(static_cast<QAccessibleTextCursorEvent*>(event)->cursorPosition()));
+            break;
+        default:
+            break;
+        }
+    }
+};
+
+} // namespace
+
+void AccessibleTextTest::masked_changes_are_told_in_masks() {
+    fields::LineField* field = field_.get();
+    field->setMasked(true);
+    QVERIFY(show_focused(field));
+    field->setText(text_of(u"a\U0001F469\u200D\U0001F469"));
+    const QAccessible::UpdateHandler previous = QAccessible::installUpdateHandler(&Heard::handler);
+    QAccessible::setActive(true);
+    const auto stop_listening = qScopeGuard([previous] {
+        QAccessible::setActive(false);
+        QAccessible::installUpdateHandler(previous);
+    });
+    // A platform with an accessibility bridge turns it on once the bus has answered; Qt's
+    // offscreen platform has none: ctest runs this class again with an accessibility bus.
+    const QString platform = QGuiApplication::platformName();
+    if (platform == QLatin1String("offscreen") || platform == QLatin1String("minimal") ||
+        !QTest::qWaitFor([] { return QAccessible::isActive(); }, 5000)) {
+        QSKIP("no accessibility bridge on this platform");
+    }
+    Heard::events.clear();
+    const QString mask(field->maskCharacter());
+    QTest::keyClick(field, Qt::Key_Left);         // over the joined pair: one mask
+    QTest::keyClicks(field, QStringLiteral("x")); // one mask more
+    QTest::keyClick(field, Qt::Key_End);
+    // An accent joins the last character: nothing more shows.
+    QInputMethodEvent accent(QString(), {});
+    accent.setCommitString(text_of(u"\u0301"));
+    QCoreApplication::sendEvent(field, &accent);
+    QTest::keyClick(field, Qt::Key_Backspace); // the accent again: nothing less shows
+    // The second emoji: its joiner stays with the first, still one character.
+    QTest::keyClick(field, Qt::Key_Backspace);
+    const QString same_mask = QStringLiteral("updated at 2: %1 to %1").arg(mask);
+    QCOMPARE(Heard::events,
+             (QStringList{QStringLiteral("caret 1"), QStringLiteral("inserted at 1: ") + mask,
+                          QStringLiteral("caret 2"), QStringLiteral("caret 3"), same_mask,
+                          QStringLiteral("caret 3"), same_mask, QStringLiteral("caret 3"),
+                          same_mask, QStringLiteral("caret 3")}));
+    QTest::keyClick(field, Qt::Key_Home);
+    Heard::events.clear();
+    QTest::keyClick(field, Qt::Key_Delete, Qt::ControlModifier); // to the end: all three
+    QCOMPARE(Heard::events, (QStringList{QStringLiteral("removed at 0: ") + QString(3, mask[0])}));
+}
+
+void AccessibleTextTest::never_splits_a_character_data() {
+    QTest::addColumn<int>("cursor");
+    QTest::addColumn<int>("selection_start");
+    QTest::addColumn<int>("selection_end");
+    QTest::addColumn<qsizetype>("expected_start");
+    QTest::addColumn<qsizetype>("expected_end");
+    // In "a", an emoji of two code units, "e" with its accent, "b".
+    QTest::newRow("cursor inside the emoji") << 2 << -1 << -1 << qsizetype(1) << qsizetype(1);
+    QTest::newRow("cursor between a letter and its accent")
+        << 4 << -1 << -1 << qsizetype(3) << qsizetype(3);
+    QTest::newRow("selection from inside the emoji to inside the accented letter")
+        << -1 << 2 << 4 << qsizetype(1) << qsizetype(5);
+}
+
+void AccessibleTextTest::never_splits_a_character() {
+    QFETCH(int, cursor);
+    QFETCH(int, selection_start);
+    QFETCH(int, selection_end);
+    QFETCH(qsizetype, expected_start);
+    QFETCH(qsizetype, expected_end);
+    fields::LineField* field = field_.get();
+    QVERIFY(show_focused(field));
+    field->setText(text_of(u"a\U0001F600e\u0301b"));
+    QAccessibleTextInterface* reading =
+        QAccessible::queryAccessibleInterface(field)->textInterface();
+    QVERIFY(reading != nullptr);
+    if (cursor >= 0) {
+        reading->setCursorPosition(cursor);
+    } else {
+        reading->setSelection(0, selection_start, selection_end);
+    }
+    QCOMPARE(field->hasSelectedText() ? field->selectionStart() : field->cursorPosition(),
+             expected_start);
+    QCOMPARE(field->hasSelectedText() ? field->selectionEnd() : field->cursorPosition(),
+             expected_end);
 }
 
 SEALWRIGHT_TEST_CLASS(AccessibleTextTest)

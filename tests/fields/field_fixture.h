@@ -9,6 +9,7 @@
 
 #include <QObject>
 #include <QString>
+#include <QTextBoundaryFinder>
 #include <memory>
 
 class FieldFixture : public QObject {
@@ -37,4 +38,14 @@ protected:
 // A text from UTF-16 written in the source.
 inline QString text_of(const char16_t* text) {
     return QString::fromUtf16(text);
+}
+
+// Whether position stands between whole characters (grapheme clusters) of text.
+inline bool is_whole(const QString& text, qsizetype position) {
+    if (position <= 0 || position >= text.size()) {
+        return position == 0 || position == text.size();
+    }
+    QTextBoundaryFinder characters(QTextBoundaryFinder::Grapheme, text);
+    characters.setPosition(position);
+    return characters.isAtBoundary();
 }

@@ -15,6 +15,8 @@ class InputMethodTest : public FieldFixture {
 private slots:
     void composes_and_commits();
     void is_told_a_bounded_stretch();
+    void never_splits_a_character_data();
+    void never_splits_a_character();
 };
 
 void InputMethodTest::composes_and_commits() {
@@ -73,6 +75,68 @@ void InputMethodTest::is_told_a_bounded_stretch() {
     QCOMPARE(query.value(Qt::ImAnchorPosition).toInt(), cursor);
     QVERIFY(query.value(Qt::ImEnabled).toBool());
     QCOMPARE(query.value(Qt::ImMaximumTextLength).toLongLong(), 123'456LL);
+}
+
+void InputMethodTest::never_splits_a_character_data() {
+    QTest::addColumn<bool>("masked");
+    QTest::addColumn<QString>("commit");
+    QTest::addColumn<int>("replacement_start"); // from the cursor, at the text's end
+    QTest::addColumn<int>("replacement_length");
+    QTest::addColumn<int>("selection_start"); // -1: no selection attribute
+    QTest::addColumn<int>("selection_length");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<qsizetype>("cursor");
+    QTest::addColumn<qsizetype>("anchor");
+    // The field holds a, an emoji of two code units, and b; the cursor is at the end.
+    const QString grinning = text_of(u"\U0001F600");
+    for (const bool masked : {false, true}) {
+        const char* mode = masked ? "masked" : "plain";
+        QTest::addRow("%s: a replacement from inside the emoji takes all of it", mode)
+            << masked << "x" << -2 << 1 << -1 << 0 << "axb" << qsizetype(3) << qsizetype(3);
+        QTest::addRow("%s: a selection ending inside the emoji takes all of it", mode)
+            << masked << "" << 0 << 0 << 0 << 2 << QString(u'a' + grinning + u'b') << qsizetype(3)
+            << qsizetype(0);
+        QTest::addRow("%s: a cursor set inside the emoji goes before it", mode)
+            << masked << "" << 0 << 0 << 2 << 0 << QString(u'a' + grinning + u'b') << qsizetype(1)
+            << qsizetype(1);
+    }
+    // A masked field's input method knows nothing of the text: what it replaces is whole
+    // characters.
+    QTest::newRow("masked: a replacement of a letter takes its accent too")
+        << true << "x" << -2 << 1 << -1 << 0 << text_of(u"a\U0001F600x") << qsizetype(4)
+        << qsizetype(4);
+}
+
+void InputMethodTest::never_splits_a_character() {
+    QFETCH(bool, masked);
+    QFETCH(QString, commit);
+    QFETCH(int, replacement_start);
+    QFETCH(int, replacement_length);
+    QFETCH(int, selection_start);
+    QFETCH(int, selection_length);
+    QFETCH(QString, text);
+    QFETCH(qsizetype, cursor);
+    QFETCH(qsizetype, anchor);
+    fields::LineField* field = field_.get();
+    field->setMasked(masked);
+    QVERIFY(show_focused(field));
+    field->setText(QString(QTest::currentDataTag()).contains(u"its accent")
+                       ? text_of(u"a\U0001F600e\u0301")
+                       : text_of(u"a\U0001F600b"));
+    QList<QInputMethodEvent::Attribute> attributes;
+    if (selection_start >= 0) {
+        attributes.append(
+            {QInputMethodEvent::Selection, selection_start, selection_length, QVariant()});
+    }
+    QInputMethodEvent event(QString(), attributes);
+    event.setCommitString(commit, replacement_start, replacement_length);
+    QCoreApplication::sendEvent(field, &event);
+    QCOMPARE(field->text(), text);
+    QCOMPARE(field->cursorPosition(), cursor);
+    QCOMPARE(field->hasSelectedText() ? field->selectionStart() : field->cursorPosition(),
+             std::min(cursor, anchor));
+    QCOMPARE(field->hasSelectedText() ? field->selectionEnd() : field->cursorPosition(),
+             std::max(cursor, anchor));
 }
 
 SEALWRIGHT_TEST_CLASS(InputMethodTest)

@@ -19,6 +19,8 @@ private slots:
     void line_keys_copy_what_they_delete();
     void field_keys_go_before_shortcuts_data();
     void field_keys_go_before_shortcuts();
+    void masked_cut_removes_and_copies_nothing_data();
+    void masked_cut_removes_and_copies_nothing();
 };
 
 void KeysTest::keys_edit_the_text_data() {
@@ -63,6 +65,19 @@ void KeysTest::keys_edit_the_text_data() {
     QTest::newRow("Ctrl+K takes the rest")
         << "keep this" << qsizetype(4) << QKeySequence(Qt::CTRL | Qt::Key_K) << ""
         << "keep";
+    QTest::newRow("Ctrl+K with a selection to the end lets it go")
+        << "keep drop" << qsizetype(4)
+        << QKeySequence(QKeyCombination(Qt::SHIFT | Qt::Key_End), Qt::CTRL | Qt::Key_K) << "!"
+        << "keep drop!";
+    QTest::newRow("Meta+Backspace takes a code point")
+        << "one" << qsizetype(3) << QKeySequence(Qt::META | Qt::Key_Backspace) << ""
+        << "on";
+    QTest::newRow("Ctrl+Shift+Backspace takes the word before")
+        << "one two" << qsizetype(7) << QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Backspace) << ""
+        << "one ";
+    QTest::newRow("Ctrl+Alt+Backspace takes the word before")
+        << "one two" << qsizetype(7) << QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_Backspace) << ""
+        << "one ";
     QTest::newRow("Ctrl+U takes the whole text, wherever the cursor is")
         << "all of it" << qsizetype(4) << QKeySequence(Qt::CTRL | Qt::Key_U) << "new"
         << "new";
@@ -174,6 +189,31 @@ void KeysTest::field_keys_go_before_shortcuts() {
     override.ignore();
     QCoreApplication::sendEvent(field_.get(), &override);
     QCOMPARE(override.isAccepted(), claimed);
+}
+
+void KeysTest::masked_cut_removes_and_copies_nothing_data() {
+    QTest::addColumn<QKeySequence>("key"); // empty: cut() called
+    QTest::newRow("Ctrl+X") << QKeySequence(Qt::CTRL | Qt::Key_X);
+    QTest::newRow("Shift+Delete") << QKeySequence(Qt::SHIFT | Qt::Key_Delete);
+    QTest::newRow("cut()") << QKeySequence();
+}
+
+void KeysTest::masked_cut_removes_and_copies_nothing() {
+    QFETCH(QKeySequence, key);
+    fields::LineField* field = field_.get();
+    field->setMasked(true);
+    QVERIFY(show_focused(field));
+    field->setText(QStringLiteral("secret word"));
+    field->setSelection(0, 7);
+    const QString before = QGuiApplication::clipboard()->text();
+    if (key.isEmpty()) {
+        field->cut();
+    } else {
+        QTest::keyClick(field, key[0].key(), key[0].keyboardModifiers());
+    }
+    QCOMPARE(field->text(), QStringLiteral("word"));
+    QCOMPARE(field->cursorPosition(), qsizetype(0));
+    QCOMPARE(QGuiApplication::clipboard()->text(), before);
 }
 
 SEALWRIGHT_TEST_CLASS(KeysTest)

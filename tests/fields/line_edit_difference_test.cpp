@@ -10,6 +10,8 @@
 //   - Ctrl+Backspace and Ctrl+Delete with a selection delete the selection, as Backspace and
 //     Delete do, and as the line edit of later Qt versions does; Qt 6.4's first extends the
 //     selection from the cursor by a word, and so deletes more than was selected, or nothing.
+//     The same holds for Ctrl+Shift+Backspace and Ctrl+Alt+Backspace, which at the text's
+//     start delete nothing; there Qt 6.4's line edit deletes the character after the cursor.
 //   - Ctrl+U and Ctrl+K clear the field and delete to its end, copying what they delete, on
 //     every platform; the line edit does so where the platform's key scheme binds them (X11,
 //     KDE, GNOME), not on the offscreen platform these tests run on.
@@ -26,6 +28,10 @@
 //   - The field scrolls as its cursor moves; a line edit scrolls when it is next painted.
 //   - Screen readers reading by word or sentence at the text's end get an answer from the
 //     field; the line edit's accessible interface can hang there.
+//   - The cursor and the selection's ends stand only between whole characters: where the line
+//     edit's would stand inside one (text typed before a joiner or accent that then belongs to
+//     it, a word stop at a blank that carries a joiner), the field's go on to the character's
+//     edge in the direction moved.
 #include "tests/fields/field_fixture.h"
 
 #include <QClipboard>
@@ -34,6 +40,7 @@
 #include <QLineEdit>
 #include <QRandomGenerator>
 #include <QTest>
+#include <QTextBoundaryFinder>
 
 class LineEditDifferenceTest : public FieldFixture {
     Q_OBJECT
@@ -47,6 +54,10 @@ private slots:
     void double_clicks_select_alike();
     void key_runs_edit_alike_data();
     void key_runs_edit_alike();
+    void keys_edit_alike_data();
+    void keys_edit_alike();
+    void masked_shows_as_password_mode_data();
+    void masked_shows_as_password_mode();
 
 private:
     // Shows the field and the line edit at the same width, with the same text, both painted.
@@ -66,6 +77,37 @@ QString state_of(const QString& text, qsizetype cursor, qsizetype selection_star
         .arg(cursor)
         .arg(selection_start)
         .arg(selection_length);
+}
+
+// What a masked field shows: one mask per character; where the caret stands and what is
+// selected, counted in masks.
+QString seen_masked(const fields::LineField& field) {
+    const QString& text = field.text();
+    const auto masks_before = [&text](qsizetype position) {
+        QTextBoundaryFinder characters(QTextBoundaryFinder::Grapheme, text);
+        qsizetype masks = 0;
+        for (qsizetype at = 0; at >= 0 && at < position; at = characters.toNextBoundary()) {
+            ++masks;
+        }
+        return masks;
+    };
+    const qsizetype start = field.hasSelectedText() ? masks_before(field.selectionStart()) : -1;
+    const qsizetype length =
+        field.hasSelectedText() ? masks_before(field.selectionEnd()) - start : 0;
+    return QStringLiteral("%1 masks, caret at %2, selection %3+%4")
+        .arg(masks_before(text.size()))
+        .arg(masks_before(field.cursorPosition()))
+        .arg(start)
+        .arg(length);
+}
+
+// What a line edit in password mode shows: one mask per code unit.
+QString seen_password(const QLineEdit& line_edit) {
+    return QStringLiteral("%1 masks, caret at %2, selection %3+%4")
+        .arg(line_edit.displayText().size())
+        .arg(line_edit.cursorPosition())
+        .arg(line_edit.selectionStart())
+        .arg(line_edit.selectedText().size());
 }
 
 } // namespace
@@ -242,7 +284,7 @@ void LineEditDifferenceTest::key_runs_edit_alike() {
     };
     const Qt::KeyboardModifiers control = Qt::ControlModifier;
     const Qt::KeyboardModifiers shift = Qt::ShiftModifier;
-    const std::vector<Key> keys{
+    std::vector<Key> keys{
         {Qt::Key_Left, {}},
         {Qt::Key_Right, {}},
         {Qt::Key_Left, shift},
@@ -263,7 +305,20 @@ void LineEditDifferenceTest::key_runs_edit_alike() {
         {Qt::Key_C, control},
         {Qt::Key_X, control},
         {Qt::Key_V, control},
+        // Backspace with other modifiers, as a line edit has them; Alt+Backspace is left out
+        // where the platform makes it Undo, whose steps differ on purpose.
+        {Qt::Key_Backspace, Qt::MetaModifier},
+        {Qt::Key_Backspace, Qt::ShiftModifier},
+        {Qt::Key_Backspace, control | shift},
+        {Qt::Key_Backspace, control | Qt::AltModifier},
+        {Qt::Key_Insert, control | shift},
+        {Qt::Key_Insert, shift},
     };
+    const bool alt_backspace_undoes = QKeySequence::keyBindings(QKeySequence::Undo)
+                                          .contains(QKeySequence(Qt::ALT | Qt::Key_Backspace));
+    if (!alt_backspace_undoes) {
+        keys.push_back({Qt::Key_Backspace, Qt::AltModifier});
+    }
     QRandomGenerator random(seed);
     QStringList steps;
     for (int step = 0; step < 300; ++step) {
@@ -285,8 +340,10 @@ void LineEditDifferenceTest::key_runs_edit_alike() {
             const bool arrow = (key.key == Qt::Key_Left || key.key == Qt::Key_Right) &&
                                key.modifiers == Qt::NoModifier;
             const bool word_delete = (key.key == Qt::Key_Backspace || key.key == Qt::Key_Delete) &&
-                                     key.modifiers == control;
-            if (field->hasSelectedText() && (arrow || word_delete)) {
+                                     key.modifiers.testFlag(Qt::ControlModifier);
+            const bool added_word_delete = word_delete && key.modifiers != control;
+            if ((field->hasSelectedText() && (arrow || word_delete)) ||
+                (added_word_delete && field->cursorPosition() == 0)) {
                 continue;
             }
             steps.append(QKeySequence(key.key | key.modifiers).toString());
@@ -298,12 +355,165 @@ void LineEditDifferenceTest::key_runs_edit_alike() {
         const QString theirs =
             state_of(line_edit->text(), line_edit->cursorPosition(), line_edit->selectionStart(),
                      line_edit->selectedText().size());
+        const qsizetype anchor = field->cursorPosition() == field->selectionStart()
+                                     ? field->selectionEnd()
+                                     : field->selectionStart();
+        if (!is_whole(field->text(), field->cursorPosition()) ||
+            (field->hasSelectedText() && !is_whole(field->text(), anchor))) {
+            QFAIL(qPrintable(
+                QStringLiteral("after %1: a character is split: %2").arg(steps.join(u", "), ours)));
+        }
+        // On purpose: the line edit's cursor or selection lies inside a character, the field's
+        // at that character's edge. The line edit is given the field's, and the run goes on.
+        const qsizetype qt_anchor =
+            !line_edit->hasSelectedText() ? line_edit->cursorPosition()
+            : line_edit->cursorPosition() == line_edit->selectionStart()
+                ? line_edit->selectionStart() + line_edit->selectedText().size()
+                : line_edit->selectionStart();
+        if (ours != theirs && field->text() == line_edit->text() &&
+            (!is_whole(line_edit->text(), line_edit->cursorPosition()) ||
+             !is_whole(line_edit->text(), qt_anchor))) {
+            if (field->hasSelectedText()) {
+                const bool cursor_first = field->cursorPosition() == field->selectionStart();
+                const qsizetype length = field->selectionEnd() - field->selectionStart();
+                line_edit->setSelection(cursor_first ? field->selectionEnd()
+                                                     : field->selectionStart(),
+                                        cursor_first ? -length : length);
+            } else {
+                line_edit->setCursorPosition(int(field->cursorPosition()));
+            }
+            continue;
+        }
         if (ours != theirs) {
             QFAIL(
                 qPrintable(QStringLiteral("after %1:\n  field     %2\n  line edit %3")
                                .arg(steps.mid(std::max<qsizetype>(0, steps.size() - 8)).join(u", "),
                                     ours, theirs)));
         }
+    }
+}
+
+void LineEditDifferenceTest::keys_edit_alike_data() {
+    QTest::addColumn<int>("selection_start"); // -1: the cursor at the end, nothing selected
+    QTest::addColumn<int>("selection_length");
+    QTest::addColumn<QKeySequence>("keys");
+    const QKeySequence undo(QKeySequence::Undo);
+    const QKeySequence no_selection;
+    QTest::newRow("Alt+Backspace") << -1 << 0 << QKeySequence(Qt::ALT | Qt::Key_Backspace);
+    QTest::newRow("Meta+Backspace") << -1 << 0 << QKeySequence(Qt::META | Qt::Key_Backspace);
+    QTest::newRow("Meta+Backspace over a selection")
+        << 4 << 3 << QKeySequence(Qt::META | Qt::Key_Backspace);
+    QTest::newRow("Ctrl+Shift+Backspace")
+        << -1 << 0 << QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Backspace);
+    QTest::newRow("Ctrl+Alt+Backspace")
+        << -1 << 0 << QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_Backspace);
+    QTest::newRow("Ctrl+Shift+Insert")
+        << -1 << 0 << QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Insert);
+    QTest::newRow("Ctrl+Shift+Insert over a selection")
+        << 0 << 3 << QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Insert);
+    // An undo of a word's deletion selects the word brought back.
+    QTest::newRow("Ctrl+Backspace, undo")
+        << -1 << 0 << QKeySequence(QKeyCombination(Qt::CTRL | Qt::Key_Backspace), undo[0]);
+    QTest::newRow("Home, Ctrl+Delete, undo")
+        << -1 << 0
+        << QKeySequence(QKeyCombination(Qt::Key_Home), QKeyCombination(Qt::CTRL | Qt::Key_Delete),
+                        undo[0]);
+    QTest::newRow("Backspace, undo")
+        << -1 << 0 << QKeySequence(QKeyCombination(Qt::Key_Backspace), undo[0]);
+    QTest::newRow("Delete over a selection, undo")
+        << 4 << 3 << QKeySequence(QKeyCombination(Qt::Key_Delete), undo[0]);
+}
+
+void LineEditDifferenceTest::keys_edit_alike() {
+    QFETCH(int, selection_start);
+    QFETCH(int, selection_length);
+    QFETCH(QKeySequence, keys);
+    QVERIFY(show_both(QStringLiteral("one two three")));
+    fields::LineField* field = field_.get();
+    QLineEdit* line_edit = line_edit_.get();
+    QClipboard* clipboard = QGuiApplication::clipboard();
+    if (clipboard->supportsSelection()) {
+        clipboard->setText(QStringLiteral("primary"), QClipboard::Selection);
+    }
+    if (selection_start >= 0) {
+        field->setSelection(selection_start, selection_length);
+        line_edit->setSelection(selection_start, selection_length);
+    }
+    for (int i = 0; i < keys.count(); ++i) {
+        QTest::keyClick(field, keys[i].key(), keys[i].keyboardModifiers());
+        QTest::keyClick(line_edit, keys[i].key(), keys[i].keyboardModifiers());
+    }
+    QCOMPARE(state_of(field->text(), field->cursorPosition(), field->selectionStart(),
+                      field->selectedText().size()),
+             state_of(line_edit->text(), line_edit->cursorPosition(), line_edit->selectionStart(),
+                      line_edit->selectedText().size()));
+}
+
+void LineEditDifferenceTest::masked_shows_as_password_mode_data() {
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QKeySequence>("keys");
+    QTest::addColumn<QString>("seen"); // what the masked field shows
+    QTest::addColumn<bool>("alike");   // and whether a password field shows the same
+    const QKeySequence left(Qt::Key_Left);
+    const QKeySequence select_left(Qt::SHIFT | Qt::Key_Left);
+    QTest::newRow("letters, Left") << "secret" << QKeySequence(left[0], left[0])
+                                   << "6 masks, caret at 4, selection -1+0" << true;
+    QTest::newRow("letters, Shift+Left") << "secret" << QKeySequence(select_left[0], select_left[0])
+                                         << "6 masks, caret at 4, selection 4+2" << true;
+    QTest::newRow("letters, Ctrl+Left goes to the start")
+        << "two words" << QKeySequence(Qt::CTRL | Qt::Key_Left)
+        << "9 masks, caret at 0, selection -1+0" << true;
+    QTest::newRow("letters, Ctrl+Shift+Left selects to the start")
+        << "two words" << QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Left)
+        << "9 masks, caret at 0, selection 0+9" << true;
+    QTest::newRow("letters, Ctrl+Backspace takes everything before")
+        << "two words"
+        << QKeySequence(QKeyCombination(Qt::Key_Left),
+                        QKeyCombination(Qt::CTRL | Qt::Key_Backspace))
+        << "1 masks, caret at 0, selection -1+0" << true;
+    QTest::newRow("letters, cut takes the selection")
+        << "secret"
+        << QKeySequence(QKeyCombination(Qt::CTRL | Qt::Key_A),
+                        QKeyCombination(Qt::CTRL | Qt::Key_X))
+        << "0 masks, caret at 0, selection -1+0" << true;
+    QTest::newRow("letters, Shift+Delete takes the selection")
+        << "secret" << QKeySequence(select_left[0], QKeyCombination(Qt::SHIFT | Qt::Key_Delete))
+        << "5 masks, caret at 5, selection -1+0" << true;
+    // On purpose: a password field shows a mask per code unit, and its caret steps into
+    // characters; the masked field shows one a character, and its caret steps over them.
+    const QString family = text_of(u"a\U0001F469\u200D\U0001F469\u200D\U0001F467e\u0301");
+    QTest::newRow("emoji and accents, Left") << family << QKeySequence(left[0], left[0])
+                                             << "3 masks, caret at 1, selection -1+0" << false;
+    QTest::newRow("emoji and accents, Shift+Left")
+        << family << QKeySequence(select_left[0]) << "3 masks, caret at 2, selection 2+1" << false;
+    QTest::newRow("emoji and accents, Backspace takes the accent")
+        << family << QKeySequence(Qt::Key_Backspace) << "3 masks, caret at 3, selection -1+0"
+        << false;
+    QTest::newRow("flags and skin tones, Left, Delete")
+        << text_of(u"\U0001F1EB\U0001F1F7\U0001F44D\U0001F3FDx")
+        << QKeySequence(left[0], left[0], QKeyCombination(Qt::Key_Delete))
+        << "2 masks, caret at 1, selection -1+0" << false;
+}
+
+void LineEditDifferenceTest::masked_shows_as_password_mode() {
+    QFETCH(QString, text);
+    QFETCH(QKeySequence, keys);
+    QFETCH(QString, seen);
+    QFETCH(bool, alike);
+    fields::LineField* field = field_.get();
+    QLineEdit* line_edit = line_edit_.get();
+    field->setMasked(true);
+    line_edit->setEchoMode(QLineEdit::Password);
+    QVERIFY(show_both(text));
+    for (int i = 0; i < keys.count(); ++i) {
+        QTest::keyClick(field, keys[i].key(), keys[i].keyboardModifiers());
+        QTest::keyClick(line_edit, keys[i].key(), keys[i].keyboardModifiers());
+    }
+    QCOMPARE(seen_masked(*field), seen);
+    if (alike) {
+        QCOMPARE(seen_password(*line_edit), seen);
+    } else {
+        QVERIFY(seen_password(*line_edit) != seen);
     }
 }
 

@@ -11,6 +11,7 @@ private slots:
     void places_and_selects();
     void double_click_selects_a_word_data();
     void double_click_selects_a_word();
+    void masked_clicks_never_split_a_character();
 };
 
 void MouseTest::places_and_selects() {
@@ -94,6 +95,46 @@ void MouseTest::double_click_selects_a_word() {
     }
     QTest::mouseDClick(field, Qt::LeftButton, {}, QPoint(x, field->height() / 2));
     QCOMPARE(field->selectedText(), selected);
+}
+
+void MouseTest::masked_clicks_never_split_a_character() {
+    fields::LineField* field = field_.get();
+    field->setMasked(true);
+    QVERIFY(show_focused(field));
+    // Emoji of two code units joined by joiners, a letter with its accent, an emoji with its
+    // variation selector, one with a skin tone, a flag: each shows as one mask.
+    const QString word = text_of(u"a\U0001F469\u200D\U0001F469\u200D\U0001F467e\u0301\u2764\uFE0F"
+                                 u"\U0001F44D\U0001F3FD\U0001F1EB\U0001F1F7z");
+    field->setText(word);
+    const int y = field->height() / 2;
+    QStringList split;
+    // A click on every pixel across, then a typed letter: the word gets the letter between two
+    // of its characters, and stays whole in UTF-8.
+    for (int x = 0; x < field->width(); ++x) {
+        QTest::mouseClick(field, Qt::LeftButton, {}, QPoint(x, y));
+        const qsizetype at = field->cursorPosition();
+        QTest::keyClick(field, Qt::Key_Q);
+        const QString typed = field->text();
+        if (!is_whole(word, at) || typed != QString(word).insert(at, u'q') ||
+            QString::fromUtf8(typed.toUtf8()) != typed) {
+            split.append(QStringLiteral("x %1: cursor %2").arg(x).arg(at));
+        }
+        field->setText(word);
+    }
+    // A drag from every pixel to a few pixels further: both ends of the selection between
+    // characters.
+    for (int x = 0; x + 7 < field->width(); ++x) {
+        QTest::mousePress(field, Qt::LeftButton, {}, QPoint(x, y));
+        QTest::mouseMove(field, QPoint(x + 7, y));
+        QTest::mouseRelease(field, Qt::LeftButton, {}, QPoint(x + 7, y));
+        const qsizetype start = field->hasSelectedText() ? field->selectionStart() : 0;
+        const qsizetype end = field->hasSelectedText() ? field->selectionEnd() : 0;
+        if (!is_whole(word, field->cursorPosition()) || !is_whole(word, start) ||
+            !is_whole(word, end)) {
+            split.append(QStringLiteral("drag from x %1: %2 to %3").arg(x).arg(start).arg(end));
+        }
+    }
+    QVERIFY2(split.isEmpty(), qPrintable(split.join(u"; ")));
 }
 
 SEALWRIGHT_TEST_CLASS(MouseTest)

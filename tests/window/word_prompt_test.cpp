@@ -223,10 +223,12 @@ void WordPromptTest::clipboard_and_selection_get_nothing() {
 
     QTest::keySequence(prompt.field, QKeySequence::SelectAll);
     QTest::keySequence(prompt.field, QKeySequence::Copy);
-    QTest::keySequence(prompt.field, QKeySequence::Cut);
     prompt.field->copy();
-    prompt.field->cut();
-    QCOMPARE(prompt.field->text(), QStringLiteral("hunter2")); // cut took nothing away
+    // Cut takes the selection away, as in a password field, and copies nothing.
+    QTest::keySequence(prompt.field, QKeySequence::Cut);
+    QCOMPARE(prompt.field->text(), QString());
+    QCOMPARE(clipboard->text(), before);
+    QTest::keyClicks(prompt.field, QStringLiteral("hunter2"));
     // Selecting with the mouse, by double click or dragging across it.
     const QPoint middle = prompt.field->rect().center();
     QTest::mouseDClick(prompt.field, Qt::LeftButton, {}, middle);
