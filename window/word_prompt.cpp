@@ -77,18 +77,20 @@ QString WordPrompt::take_word() {
 
 void WordPrompt::show_hint(const QString& word) {
     const QString hint = strength_hint(word);
-    // The rating (the hint's first line) is the field's description, which a screen reader
-    // reads with the field. When it changes, the hint is read out once, not at every key.
-    const QString rating = hint.section(QLatin1Char('\n'), 0, 0);
-    if (rating == field_->accessibleDescription()) {
-        hint_->setText(hint);
+    if (hint == hint_->text()) {
         return;
     }
-    field_->setAccessibleDescription(rating);
-    if (hint.isEmpty()) {
-        hint_->clear();
-    } else {
+    // The hint is the field's description, which a screen reader reads with the field. It is
+    // read out once when the rating (its first line) changes, not at every key.
+    const auto rating = [](const QString& text) {
+        return text.section(QLatin1Char('\n'), 0, 0);
+    };
+    const bool rating_changed = rating(hint) != rating(hint_->text());
+    field_->setAccessibleDescription(hint);
+    if (rating_changed && !hint.isEmpty()) {
         hint_->say(hint);
+    } else {
+        hint_->setText(hint);
     }
 }
 
