@@ -23,6 +23,7 @@
 #include <QTabWidget>
 #include <QVBoxLayout>
 #include <QWindow>
+#include <cmath>
 #include <limits>
 #include <malloc.h>
 #include <utility>
@@ -165,18 +166,29 @@ QScrollArea* scrollable(QWidget* page) {
 // wanted, made smaller where the screen's available area (less the window's frame, as far as it
 // is known yet) is smaller, so that the whole window, its bottom strip included, is on the
 // screen. The layout's minimum size still holds.
-QSize first_size(const QWidget& window, QSize wanted) {
-    const QScreen* screen = window.screen();
-    if (screen == nullptr) {
-        return wanted;
-    }
+// The size of window's frame, as far as it is known yet: nothing before the window manager has
+// told it. At a scale that is no whole number, each side's margin is known rounded down to whole
+// pixels: up to one pixel more per side is counted, so that the frame is never too small.
+QSize frame_size(const QWidget& window) {
     QSize frame = window.frameGeometry().size() - window.geometry().size();
     if (const QWindow* handle = window.windowHandle()) {
         const QMargins margins = handle->frameMargins();
         frame = frame.expandedTo(
             QSize(margins.left() + margins.right(), margins.top() + margins.bottom()));
     }
-    return wanted.boundedTo(screen->availableGeometry().size() - frame);
+    const qreal ratio = window.devicePixelRatioF();
+    if (ratio != std::floor(ratio)) {
+        frame += QSize(frame.width() > 0 ? 2 : 0, frame.height() > 0 ? 2 : 0);
+    }
+    return frame;
+}
+
+QSize first_size(const QWidget& window, QSize wanted) {
+    const QScreen* screen = window.screen();
+    if (screen == nullptr) {
+        return wanted;
+    }
+    return wanted.boundedTo(screen->availableGeometry().size() - frame_size(window));
 }
 
 } // namespace
@@ -220,6 +232,19 @@ void MainWindow::showEvent(QShowEvent* event) {
             Qt::QueuedConnection);
     }
     QMainWindow::showEvent(event);
+}
+
+bool MainWindow::event(QEvent* event) {
+    const bool handled = QMainWindow::event(event);
+    if ((event->type() == QEvent::Move || event->type() == QEvent::Resize) && shown_before_ &&
+        !fitted_with_frame_ && !frame_size(*this).isNull()) {
+        fitted_with_frame_ = true;
+        const QSize fitted = first_size(*this, size()).expandedTo(minimumSize());
+        if (fitted != size()) {
+            resize(fitted);
+        }
+    }
+    return handled;
 }
 
 void MainWindow::build_menu() {
