@@ -219,6 +219,8 @@ MainWindow::MainWindow(const Resources& resources, std::unique_ptr<Dialogs> dial
 void MainWindow::showEvent(QShowEvent* event) {
     if (!std::exchange(shown_before_, true)) {
         resize(first_size(*this, size()));
+        // A frame known by now is counted; one told later is counted when it is told.
+        fitted_with_frame_ = !frame_size(*this).isNull();
         // The icon is no part of the window's first frame: it is decoded and handed to the
         // window manager once the window is on its way to the screen, just after show().
         QMetaObject::invokeMethod(
