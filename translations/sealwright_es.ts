@@ -267,17 +267,28 @@ Pulse «Cifrar» para cifrarlo.</translation>
         <translation>Sealwright - Tarnvale</translation>
     </message>
     <message>
-        <source>File</source>
-        <translation>Archivo</translation>
+        <source>&amp;File</source>
+        <comment>menu bar</comment>
+        <extracomment>The menu&apos;s mnemonic follows &quot;&amp;&quot;.</extracomment>
+        <translation>&amp;Archivo</translation>
     </message>
     <message>
-        <source>Generate New Key</source>
-        <translation>Generar clave nueva</translation>
+        <source>&amp;Generate New Key</source>
+        <comment>File menu</comment>
+        <extracomment>The item&apos;s mnemonic follows &quot;&amp;&quot;; it differs from the other items&apos; in the File menu.</extracomment>
+        <translation>&amp;Generar clave nueva</translation>
     </message>
     <message>
-        <source>About..</source>
-        <extracomment>Two dots, not three.</extracomment>
-        <translation>Acerca de…</translation>
+        <source>&amp;About..</source>
+        <comment>File menu</comment>
+        <extracomment>Two dots, not three. The item&apos;s mnemonic follows &quot;&amp;&quot;; it differs from the other items&apos; in the File menu.</extracomment>
+        <translation>&amp;Acerca de…</translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <comment>File menu</comment>
+        <extracomment>The item&apos;s mnemonic follows &quot;&amp;&quot;; it differs from the other items&apos; in the File menu.</extracomment>
+        <translation>&amp;Salir</translation>
     </message>
     <message>
         <source>Exit</source>
@@ -286,6 +297,11 @@ Pulse «Cifrar» para cifrarlo.</translation>
     <message>
         <source>Copy to Clipboard</source>
         <translation>Copiar</translation>
+    </message>
+    <message>
+        <source>Copied to the clipboard.</source>
+        <extracomment>Read out by screen readers after Copy to Clipboard; never shown.</extracomment>
+        <translation>Copiado al portapapeles.</translation>
     </message>
     <message>
         <source>Clear</source>

@@ -267,17 +267,28 @@ Cliquez sur «&#xa0;Chiffrer&#xa0;» pour le chiffrer.</translation>
         <translation>Sealwright - Tarnvale</translation>
     </message>
     <message>
-        <source>File</source>
-        <translation>Fichier</translation>
+        <source>&amp;File</source>
+        <comment>menu bar</comment>
+        <extracomment>The menu&apos;s mnemonic follows &quot;&amp;&quot;.</extracomment>
+        <translation>&amp;Fichier</translation>
     </message>
     <message>
-        <source>Generate New Key</source>
-        <translation>Générer une nouvelle clé</translation>
+        <source>&amp;Generate New Key</source>
+        <comment>File menu</comment>
+        <extracomment>The item&apos;s mnemonic follows &quot;&amp;&quot;; it differs from the other items&apos; in the File menu.</extracomment>
+        <translation>&amp;Générer une nouvelle clé</translation>
     </message>
     <message>
-        <source>About..</source>
-        <extracomment>Two dots, not three.</extracomment>
-        <translation>À propos…</translation>
+        <source>&amp;About..</source>
+        <comment>File menu</comment>
+        <extracomment>Two dots, not three. The item&apos;s mnemonic follows &quot;&amp;&quot;; it differs from the other items&apos; in the File menu.</extracomment>
+        <translation>À &amp;propos…</translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <comment>File menu</comment>
+        <extracomment>The item&apos;s mnemonic follows &quot;&amp;&quot;; it differs from the other items&apos; in the File menu.</extracomment>
+        <translation>&amp;Quitter</translation>
     </message>
     <message>
         <source>Exit</source>
@@ -286,6 +297,11 @@ Cliquez sur «&#xa0;Chiffrer&#xa0;» pour le chiffrer.</translation>
     <message>
         <source>Copy to Clipboard</source>
         <translation>Copier</translation>
+    </message>
+    <message>
+        <source>Copied to the clipboard.</source>
+        <extracomment>Read out by screen readers after Copy to Clipboard; never shown.</extracomment>
+        <translation>Copié dans le presse-papiers.</translation>
     </message>
     <message>
         <source>Clear</source>

@@ -267,17 +267,28 @@ Premi «Cifra» per cifrarlo.</translation>
         <translation>Sealwright - Tarnvale</translation>
     </message>
     <message>
-        <source>File</source>
-        <translation>File</translation>
+        <source>&amp;File</source>
+        <comment>menu bar</comment>
+        <extracomment>The menu&apos;s mnemonic follows &quot;&amp;&quot;.</extracomment>
+        <translation>&amp;File</translation>
     </message>
     <message>
-        <source>Generate New Key</source>
-        <translation>Genera nuova chiave</translation>
+        <source>&amp;Generate New Key</source>
+        <comment>File menu</comment>
+        <extracomment>The item&apos;s mnemonic follows &quot;&amp;&quot;; it differs from the other items&apos; in the File menu.</extracomment>
+        <translation>&amp;Genera nuova chiave</translation>
     </message>
     <message>
-        <source>About..</source>
-        <extracomment>Two dots, not three.</extracomment>
-        <translation>Informazioni…</translation>
+        <source>&amp;About..</source>
+        <comment>File menu</comment>
+        <extracomment>Two dots, not three. The item&apos;s mnemonic follows &quot;&amp;&quot;; it differs from the other items&apos; in the File menu.</extracomment>
+        <translation>&amp;Informazioni…</translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <comment>File menu</comment>
+        <extracomment>The item&apos;s mnemonic follows &quot;&amp;&quot;; it differs from the other items&apos; in the File menu.</extracomment>
+        <translation>&amp;Esci</translation>
     </message>
     <message>
         <source>Exit</source>
@@ -286,6 +297,11 @@ Premi «Cifra» per cifrarlo.</translation>
     <message>
         <source>Copy to Clipboard</source>
         <translation>Copia negli appunti</translation>
+    </message>
+    <message>
+        <source>Copied to the clipboard.</source>
+        <extracomment>Read out by screen readers after Copy to Clipboard; never shown.</extracomment>
+        <translation>Copiato negli appunti.</translation>
     </message>
     <message>
         <source>Clear</source>

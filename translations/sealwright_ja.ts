@@ -267,17 +267,28 @@ Press &quot;EnCrypt&quot; to encrypt the text.</source>
         <translation>Sealwright - Tarnvale</translation>
     </message>
     <message>
-        <source>File</source>
-        <translation>ファイル</translation>
+        <source>&amp;File</source>
+        <comment>menu bar</comment>
+        <extracomment>The menu&apos;s mnemonic follows &quot;&amp;&quot;.</extracomment>
+        <translation>ファイル(&amp;F)</translation>
     </message>
     <message>
-        <source>Generate New Key</source>
-        <translation>新しい鍵を生成</translation>
+        <source>&amp;Generate New Key</source>
+        <comment>File menu</comment>
+        <extracomment>The item&apos;s mnemonic follows &quot;&amp;&quot;; it differs from the other items&apos; in the File menu.</extracomment>
+        <translation>新しい鍵を生成(&amp;G)</translation>
     </message>
     <message>
-        <source>About..</source>
-        <extracomment>Two dots, not three.</extracomment>
-        <translation>バージョン情報…</translation>
+        <source>&amp;About..</source>
+        <comment>File menu</comment>
+        <extracomment>Two dots, not three. The item&apos;s mnemonic follows &quot;&amp;&quot;; it differs from the other items&apos; in the File menu.</extracomment>
+        <translation>バージョン情報(&amp;A)…</translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <comment>File menu</comment>
+        <extracomment>The item&apos;s mnemonic follows &quot;&amp;&quot;; it differs from the other items&apos; in the File menu.</extracomment>
+        <translation>終了(&amp;X)</translation>
     </message>
     <message>
         <source>Exit</source>
@@ -286,6 +297,11 @@ Press &quot;EnCrypt&quot; to encrypt the text.</source>
     <message>
         <source>Copy to Clipboard</source>
         <translation>クリップボードにコピー</translation>
+    </message>
+    <message>
+        <source>Copied to the clipboard.</source>
+        <extracomment>Read out by screen readers after Copy to Clipboard; never shown.</extracomment>
+        <translation>クリップボードにコピーしました。</translation>
     </message>
     <message>
         <source>Clear</source>

@@ -267,17 +267,28 @@ Naciśnij „Zaszyfruj”, aby go zaszyfrować.</translation>
         <translation>Sealwright - Tarnvale</translation>
     </message>
     <message>
-        <source>File</source>
-        <translation>Plik</translation>
+        <source>&amp;File</source>
+        <comment>menu bar</comment>
+        <extracomment>The menu&apos;s mnemonic follows &quot;&amp;&quot;.</extracomment>
+        <translation>&amp;Plik</translation>
     </message>
     <message>
-        <source>Generate New Key</source>
-        <translation>Wygeneruj nowy klucz</translation>
+        <source>&amp;Generate New Key</source>
+        <comment>File menu</comment>
+        <extracomment>The item&apos;s mnemonic follows &quot;&amp;&quot;; it differs from the other items&apos; in the File menu.</extracomment>
+        <translation>&amp;Wygeneruj nowy klucz</translation>
     </message>
     <message>
-        <source>About..</source>
-        <extracomment>Two dots, not three.</extracomment>
-        <translation>O programie…</translation>
+        <source>&amp;About..</source>
+        <comment>File menu</comment>
+        <extracomment>Two dots, not three. The item&apos;s mnemonic follows &quot;&amp;&quot;; it differs from the other items&apos; in the File menu.</extracomment>
+        <translation>&amp;O programie…</translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <comment>File menu</comment>
+        <extracomment>The item&apos;s mnemonic follows &quot;&amp;&quot;; it differs from the other items&apos; in the File menu.</extracomment>
+        <translation>&amp;Zakończ</translation>
     </message>
     <message>
         <source>Exit</source>
@@ -286,6 +297,11 @@ Naciśnij „Zaszyfruj”, aby go zaszyfrować.</translation>
     <message>
         <source>Copy to Clipboard</source>
         <translation>Kopiuj do schowka</translation>
+    </message>
+    <message>
+        <source>Copied to the clipboard.</source>
+        <extracomment>Read out by screen readers after Copy to Clipboard; never shown.</extracomment>
+        <translation>Skopiowano do schowka.</translation>
     </message>
     <message>
         <source>Clear</source>

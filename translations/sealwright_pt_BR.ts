@@ -267,17 +267,28 @@ Clique em “Criptografar” para criptografá-lo.</translation>
         <translation>Sealwright - Tarnvale</translation>
     </message>
     <message>
-        <source>File</source>
-        <translation>Arquivo</translation>
+        <source>&amp;File</source>
+        <comment>menu bar</comment>
+        <extracomment>The menu&apos;s mnemonic follows &quot;&amp;&quot;.</extracomment>
+        <translation>&amp;Arquivo</translation>
     </message>
     <message>
-        <source>Generate New Key</source>
-        <translation>Gerar nova chave</translation>
+        <source>&amp;Generate New Key</source>
+        <comment>File menu</comment>
+        <extracomment>The item&apos;s mnemonic follows &quot;&amp;&quot;; it differs from the other items&apos; in the File menu.</extracomment>
+        <translation>&amp;Gerar nova chave</translation>
     </message>
     <message>
-        <source>About..</source>
-        <extracomment>Two dots, not three.</extracomment>
-        <translation>Sobre…</translation>
+        <source>&amp;About..</source>
+        <comment>File menu</comment>
+        <extracomment>Two dots, not three. The item&apos;s mnemonic follows &quot;&amp;&quot;; it differs from the other items&apos; in the File menu.</extracomment>
+        <translation>S&amp;obre…</translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <comment>File menu</comment>
+        <extracomment>The item&apos;s mnemonic follows &quot;&amp;&quot;; it differs from the other items&apos; in the File menu.</extracomment>
+        <translation>&amp;Sair</translation>
     </message>
     <message>
         <source>Exit</source>
@@ -286,6 +297,11 @@ Clique em “Criptografar” para criptografá-lo.</translation>
     <message>
         <source>Copy to Clipboard</source>
         <translation>Copiar</translation>
+    </message>
+    <message>
+        <source>Copied to the clipboard.</source>
+        <extracomment>Read out by screen readers after Copy to Clipboard; never shown.</extracomment>
+        <translation>Copiado para a área de transferência.</translation>
     </message>
     <message>
         <source>Clear</source>

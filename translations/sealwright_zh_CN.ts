@@ -267,17 +267,28 @@ Press &quot;EnCrypt&quot; to encrypt the text.</source>
         <translation>Sealwright - Tarnvale</translation>
     </message>
     <message>
-        <source>File</source>
-        <translation>文件</translation>
+        <source>&amp;File</source>
+        <comment>menu bar</comment>
+        <extracomment>The menu&apos;s mnemonic follows &quot;&amp;&quot;.</extracomment>
+        <translation>文件(&amp;F)</translation>
     </message>
     <message>
-        <source>Generate New Key</source>
-        <translation>生成新密钥</translation>
+        <source>&amp;Generate New Key</source>
+        <comment>File menu</comment>
+        <extracomment>The item&apos;s mnemonic follows &quot;&amp;&quot;; it differs from the other items&apos; in the File menu.</extracomment>
+        <translation>生成新密钥(&amp;G)</translation>
     </message>
     <message>
-        <source>About..</source>
-        <extracomment>Two dots, not three.</extracomment>
-        <translation>关于…</translation>
+        <source>&amp;About..</source>
+        <comment>File menu</comment>
+        <extracomment>Two dots, not three. The item&apos;s mnemonic follows &quot;&amp;&quot;; it differs from the other items&apos; in the File menu.</extracomment>
+        <translation>关于(&amp;A)…</translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <comment>File menu</comment>
+        <extracomment>The item&apos;s mnemonic follows &quot;&amp;&quot;; it differs from the other items&apos; in the File menu.</extracomment>
+        <translation>退出(&amp;X)</translation>
     </message>
     <message>
         <source>Exit</source>
@@ -286,6 +297,11 @@ Press &quot;EnCrypt&quot; to encrypt the text.</source>
     <message>
         <source>Copy to Clipboard</source>
         <translation>复制到剪贴板</translation>
+    </message>
+    <message>
+        <source>Copied to the clipboard.</source>
+        <extracomment>Read out by screen readers after Copy to Clipboard; never shown.</extracomment>
+        <translation>已复制到剪贴板。</translation>
     </message>
     <message>
         <source>Clear</source>

@@ -6,6 +6,7 @@
 #include "window/fonts.h"
 #include "window/keygen_about.h"
 #include "window/sharp_image_label.h"
+#include "window/spoken_note.h"
 
 #include <QAction>
 #include <QGridLayout>
@@ -16,11 +17,13 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollArea>
+#include <QShortcut>
 #include <QStyle>
 #include <QStyleOptionFrame>
 #include <QTabWidget>
 #include <QVBoxLayout>
 #include <QWindow>
+#include <cmath>
 #include <limits>
 #include <malloc.h>
 #include <utility>
@@ -90,14 +93,14 @@ const PageDesign encrypt_design{
     "clear_btn2",
 };
 
-// Wraps item in a cell that adds margins of horizontal pixels left and right and vertical
-// pixels above and below.
-QWidget* with_margins(QWidget* item, int horizontal, int vertical) {
-    auto* cell = new QWidget;
-    auto* layout = new QHBoxLayout(cell);
-    layout->setContentsMargins(horizontal, vertical, horizontal, vertical);
-    layout->setSpacing(0);
-    layout->addWidget(item, 0, Qt::AlignCenter);
+// A layout cell that holds item with margins of horizontal pixels left and right and vertical
+// pixels above and below. It is no widget of its own, so that the items of a page stay siblings:
+// a field's label is found among its siblings by screen readers.
+QLayout* with_margins(QWidget* item, int horizontal, int vertical) {
+    auto* cell = new QHBoxLayout;
+    cell->setContentsMargins(horizontal, vertical, horizontal, vertical);
+    cell->setSpacing(0);
+    cell->addWidget(item, 0, Qt::AlignCenter);
     return cell;
 }
 
@@ -163,18 +166,29 @@ QScrollArea* scrollable(QWidget* page) {
 // wanted, made smaller where the screen's available area (less the window's frame, as far as it
 // is known yet) is smaller, so that the whole window, its bottom strip included, is on the
 // screen. The layout's minimum size still holds.
-QSize first_size(const QWidget& window, QSize wanted) {
-    const QScreen* screen = window.screen();
-    if (screen == nullptr) {
-        return wanted;
-    }
+// The size of window's frame, as far as it is known yet: nothing before the window manager has
+// told it. At a scale that is no whole number, each side's margin is known rounded down to whole
+// pixels: up to one pixel more per side is counted, so that the frame is never too small.
+QSize frame_size(const QWidget& window) {
     QSize frame = window.frameGeometry().size() - window.geometry().size();
     if (const QWindow* handle = window.windowHandle()) {
         const QMargins margins = handle->frameMargins();
         frame = frame.expandedTo(
             QSize(margins.left() + margins.right(), margins.top() + margins.bottom()));
     }
-    return wanted.boundedTo(screen->availableGeometry().size() - frame);
+    const qreal ratio = window.devicePixelRatioF();
+    if (ratio != std::floor(ratio)) {
+        frame += QSize(frame.width() > 0 ? 2 : 0, frame.height() > 0 ? 2 : 0);
+    }
+    return frame;
+}
+
+QSize first_size(const QWidget& window, QSize wanted) {
+    const QScreen* screen = window.screen();
+    if (screen == nullptr) {
+        return wanted;
+    }
+    return wanted.boundedTo(screen->availableGeometry().size() - frame_size(window));
 }
 
 } // namespace
@@ -205,6 +219,8 @@ MainWindow::MainWindow(const Resources& resources, std::unique_ptr<Dialogs> dial
 void MainWindow::showEvent(QShowEvent* event) {
     if (!std::exchange(shown_before_, true)) {
         resize(first_size(*this, size()));
+        // A frame known by now is counted; one told later is counted when it is told.
+        fitted_with_frame_ = !frame_size(*this).isNull();
         // The icon is no part of the window's first frame: it is decoded and handed to the
         // window manager once the window is on its way to the screen, just after show().
         QMetaObject::invokeMethod(
@@ -220,24 +236,52 @@ void MainWindow::showEvent(QShowEvent* event) {
     QMainWindow::showEvent(event);
 }
 
+bool MainWindow::event(QEvent* event) {
+    const bool handled = QMainWindow::event(event);
+    if ((event->type() == QEvent::Move || event->type() == QEvent::Resize) && shown_before_ &&
+        !fitted_with_frame_ && !frame_size(*this).isNull()) {
+        fitted_with_frame_ = true;
+        const QSize fitted = first_size(*this, size()).expandedTo(minimumSize());
+        if (fitted != size()) {
+            resize(fitted);
+        }
+    }
+    return handled;
+}
+
 void MainWindow::build_menu() {
     QMenuBar* bar = menuBar();
     bar->setObjectName(QStringLiteral("menu"));
-    QMenu* file = bar->addMenu(tr("File"));
+    // Each text marks its mnemonic with "&": Alt and the letter open the menu, and the letter
+    // alone chooses an item of the open menu. The letters of one menu differ in every language.
+    //: The menu's mnemonic follows "&".
+    QMenu* file = bar->addMenu(tr("&File", "menu bar"));
     file->setObjectName(QStringLiteral("new_item"));
     file->setTearOffEnabled(false);
 
-    QAction* generate = file->addAction(tr("Generate New Key"));
+    //: The item's mnemonic follows "&"; it differs from the other items' in the File menu.
+    QAction* generate = file->addAction(tr("&Generate New Key", "File menu"));
     generate->setObjectName(QStringLiteral("keygen"));
     wire(generate, &QAction::triggered, [this] { keygen(*dialogs_); });
     file->addSeparator();
-    //: Two dots, not three.
-    QAction* show_about = file->addAction(tr("About.."));
+    //: Two dots, not three. The item's mnemonic follows "&"; it differs from the other items' in
+    //: the File menu.
+    QAction* show_about = file->addAction(tr("&About..", "File menu"));
     show_about->setObjectName(QStringLiteral("about"));
     wire(show_about, &QAction::triggered, [this] { about(*dialogs_); });
-    QAction* exit = file->addAction(tr("Exit"));
+    //: The item's mnemonic follows "&"; it differs from the other items' in the File menu.
+    QAction* exit = file->addAction(tr("E&xit", "File menu"));
     exit->setObjectName(QStringLiteral("quit"));
     wire(exit, &QAction::triggered, [this] { quit(*this); });
+
+    // F10 opens the menu with its first item chosen, as on GNOME and KDE. It is the toolkit's way
+    // to the menu bar, not a shortcut to an action.
+    auto* menu_key = new QShortcut(QKeySequence(Qt::Key_F10), this);
+    menu_key->setObjectName(QStringLiteral("menu_key"));
+    connect(menu_key, &QShortcut::activated, bar, [bar, file, generate] {
+        bar->setActiveAction(file->menuAction());
+        file->setActiveAction(generate);
+    });
 }
 
 QWidget* MainWindow::build_notebook() {
@@ -259,8 +303,19 @@ QWidget* MainWindow::build_notebook() {
         // The grid keeps its natural size in the page's top left corner.
         grid->setAlignment(Qt::AlignLeft | Qt::AlignTop);
 
+        auto* instruction =
+            make_label(design.instruction_label, tr(design.instruction), instruction_point_size);
+        //: The empty first line sets the label off from the field above.
+        auto* result_label = make_label(design.result_label, tr("\nResult:"), button_point_size);
+        // Spoken without the empty first line.
+        result_label->setAccessibleName(result_label->text().trimmed());
         auto* input = make_field(design.input, tr(design.input_accessible_name));
-        auto* output = make_field(design.output, tr(design.output_accessible_name));
+        // The instruction tells what to put in the field and what to press.
+        input->setAccessibleDescription(instruction->text().simplified());
+        // The result field is named by its label, followed by what it holds.
+        auto* output = make_field(design.output, result_label->accessibleName() + QLatin1Char(' ') +
+                                                     tr(design.output_accessible_name));
+        result_label->setBuddy(output);
         output->setReadOnly(true);
         output->setEnabled(false);
         auto* action = make_button(design.action_button, tr(design.action_caption));
@@ -270,14 +325,12 @@ QWidget* MainWindow::build_notebook() {
         // Row 1 stays empty and takes no height.
         const auto place = [grid](QWidget* item, int row, int column, int horizontal,
                                   int vertical) {
-            grid->addWidget(with_margins(item, horizontal, vertical), row, column, Qt::AlignCenter);
+            grid->addLayout(with_margins(item, horizontal, vertical), row, column, Qt::AlignCenter);
         };
-        place(make_label(design.instruction_label, tr(design.instruction), instruction_point_size),
-              0, 0, 1, 15);
+        place(instruction, 0, 0, 1, 15);
         place(input, 2, 0, 20, 0);
         place(action, 2, 1, 0, 0);
-        //: The empty first line sets the label off from the field above.
-        place(make_label(design.result_label, tr("\nResult:"), button_point_size), 3, 0, 20, 0);
+        place(result_label, 3, 0, 20, 0);
         place(output, 4, 0, 20, 0);
         place(copy, 4, 1, 0, 0);
         place(clear, 5, 0, 0, 10);
@@ -309,13 +362,32 @@ QWidget* MainWindow::build_notebook() {
         });
     }
 
+    // Return in an input field presses its page's action button.
+    for (const Built* page : {&decrypt, &encrypt}) {
+        connect(page->fields.input, &fields::LineField::returnPressed, page->action,
+                &QPushButton::click);
+    }
+
     wire(decrypt.action, &QPushButton::clicked, [this] { decrypter(*dialogs_, decrypt_page_); });
-    wire(decrypt.copy, &QPushButton::clicked,
-         [this] { copy_decrypted_text_to_clipboard(decrypt_page_); });
+    // A copy shows nothing; a screen reader is told of it by a note of no size.
+    auto* note = new SpokenNote(this);
+    note->setObjectName(QStringLiteral("spoken_note"));
+    note->setGeometry(0, 0, 0, 0);
+    note->hide();
+    const auto say_copied = [note] {
+        //: Read out by screen readers after Copy to Clipboard; never shown.
+        note->say(tr("Copied to the clipboard."));
+    };
+    wire(decrypt.copy, &QPushButton::clicked, [this, say_copied] {
+        copy_decrypted_text_to_clipboard(decrypt_page_);
+        say_copied();
+    });
     wire(decrypt.clear, &QPushButton::clicked, [this] { clear_decrypt_fields(decrypt_page_); });
     wire(encrypt.action, &QPushButton::clicked, [this] { encrypter(*dialogs_, encrypt_page_); });
-    wire(encrypt.copy, &QPushButton::clicked,
-         [this] { copy_encrypted_text_to_clipboard(encrypt_page_); });
+    wire(encrypt.copy, &QPushButton::clicked, [this, say_copied] {
+        copy_encrypted_text_to_clipboard(encrypt_page_);
+        say_copied();
+    });
     wire(encrypt.clear, &QPushButton::clicked, [this] { clear_encrypt_fields(encrypt_page_); });
     return notebook;
 }
@@ -339,11 +411,11 @@ QWidget* MainWindow::build_bottom_strip() {
     auto* layout = new QHBoxLayout(strip);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
-    layout->addWidget(with_margins(logo, 30, 0), 0, Qt::AlignVCenter);
-    layout->addWidget(with_margins(icon, 10, 0), 0, Qt::AlignVCenter);
+    layout->addLayout(with_margins(logo, 30, 0));
+    layout->addLayout(with_margins(icon, 10, 0));
     layout->addStretch(1);
-    layout->addWidget(with_margins(name, 0, 10), 0, Qt::AlignVCenter);
-    layout->addWidget(with_margins(exit, 30, 20), 0, Qt::AlignVCenter);
+    layout->addLayout(with_margins(name, 0, 10));
+    layout->addLayout(with_margins(exit, 30, 20));
     return strip;
 }
 

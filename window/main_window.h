@@ -30,6 +30,9 @@ protected:
     // smaller still, so that the frame fits on the screen too; and sets the window icon as soon
     // as the event loop runs after it.
     void showEvent(QShowEvent* event) override;
+    // Where the window manager tells the frame's size only after the first show, the first size
+    // is made smaller still at its first move or resize after that, so that the frame fits too.
+    bool event(QEvent* event) override;
 
 private:
     void build_menu();
@@ -52,6 +55,7 @@ private:
     PageFields decrypt_page_{};
     PageFields encrypt_page_{};
     bool shown_before_ = false;
+    bool fitted_with_frame_ = false;
 };
 
 // Ends the program: closes the main window, after which the event loop ends with status 0.

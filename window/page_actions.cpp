@@ -54,21 +54,30 @@ void show_rejected_key(Dialogs& dialogs) {
 // read-only (and enabled, if it was still disabled from start-up). The caller makes sure that
 // the text fits the field.
 void show_result(fields::LineField& output, const QString& text) {
-    output.setText(text);
-    output.setCursorPosition(0);
     output.setEnabled(true);
     output.setReadOnly(true);
+    // The focus goes to the field, and a screen reader reads it out with the result. It moves
+    // before the text is written: a screen reader that first sees the text change in the field
+    // with the focus takes the field in silence.
+    output.setFocus(Qt::OtherFocusReason);
+    output.setText(text);
+    output.setCursorPosition(0);
     // Painted now rather than on the event loop's next turn, so that a wait cursor put up for a
     // long text is still there while it is shown.
     output.repaint();
+}
+
+// After a message about the input, the focus is where it can be put right.
+void refocus_input(const PageFields& page) {
+    page.input->setFocus(Qt::OtherFocusReason);
 }
 
 // The key to run a page's action with, or nullopt after telling the user why there is none.
 // The checks run in a fixed order: the key file is there, it can be read, the input is not
 // empty, and the file holds a key. The file is read on every call, so that a key generated in
 // between is used at once.
-std::optional<FernetKey> key_for_input(Dialogs& dialogs, const QString& input,
-                                       const QString& empty_input_message) {
+std::optional<FernetKey> key_for_input(Dialogs& dialogs, const PageFields& page,
+                                       const QString& input, const QString& empty_input_message) {
     if (!key_file_present()) {
         show_missing_key_file(dialogs);
         return std::nullopt;
@@ -84,6 +93,7 @@ std::optional<FernetKey> key_for_input(Dialogs& dialogs, const QString& input,
     }
     if (input.isEmpty()) {
         dialogs.error(PageActions::tr("Error"), empty_input_message);
+        refocus_input(page);
         return std::nullopt;
     }
     auto key = parse_key(as_view(*key_text));
@@ -137,7 +147,7 @@ std::optional<WaitCursor> wait_cursor_for(const QString& text) {
 void encrypter(Dialogs& dialogs, const PageFields& page) {
     const QString text = page.input->text();
     const auto key = key_for_input(
-        dialogs, text,
+        dialogs, page, text,
         PageActions::tr("I would need at least something to encrypt..\nPlease try that again."));
     if (!key) {
         return;
@@ -153,6 +163,7 @@ void encrypter(Dialogs& dialogs, const PageFields& page) {
     if (token_size > page.output->maxLength()) {
         wait.reset(); // no message under a wait cursor
         show_too_long_token(dialogs, token_size);
+        refocus_input(page);
         return;
     }
     const auto token = fernet_encrypt(*key, as_bytes(as_view(plaintext)));
@@ -169,7 +180,7 @@ void encrypter(Dialogs& dialogs, const PageFields& page) {
 
 void decrypter(Dialogs& dialogs, const PageFields& page) {
     const QString text = page.input->text();
-    const auto key = key_for_input(dialogs, text,
+    const auto key = key_for_input(dialogs, page, text,
                                    PageActions::tr("I would need at least something to be able to "
                                                    "decrypt..\nPlease try that again."));
     if (!key) {
@@ -188,6 +199,7 @@ void decrypter(Dialogs& dialogs, const PageFields& page) {
                       PageActions::tr("Decryption Error!!\n\nUnable to DeCrypt the input with the "
                                       "secret key stored in crypter.key\n\nThe current KEY does "
                                       "not match.."));
+        refocus_input(page);
         return;
     }
     // The plaintext always fits the result field: it is shorter than its token, which fitted the
@@ -199,6 +211,7 @@ void decrypter(Dialogs& dialogs, const PageFields& page) {
                       PageActions::tr("The token is valid, but what it holds is not text (it "
                                       "isn't UTF-8).\nIt was made by another program and can't "
                                       "be shown here."));
+        refocus_input(page);
         return;
     }
     show_result(*page.output, *decoded);

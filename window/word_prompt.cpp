@@ -3,12 +3,14 @@
 #include "fields/line_field.h"
 #include "window/action_guard.h"
 #include "window/field_limit.h"
+#include "window/spoken_note.h"
 #include "window/word_strength.h"
 
 #include <QDialogButtonBox>
 #include <QFontMetrics>
 #include <QLabel>
 #include <QVBoxLayout>
+#include <algorithm>
 
 namespace sealwright {
 
@@ -16,7 +18,7 @@ WordPrompt::WordPrompt(const QString& title, const QString& label, QWidget* pare
                        Dialogs* messages)
     : QDialog(parent), own_messages_(this),
       messages_(messages != nullptr ? messages : &own_messages_),
-      field_(new fields::LineField(max_field_length)), hint_(new QLabel) {
+      field_(new fields::LineField(max_field_length)), hint_(new SpokenNote) {
     setObjectName(QStringLiteral("word_prompt"));
     setWindowTitle(title);
 
@@ -29,13 +31,11 @@ WordPrompt::WordPrompt(const QString& title, const QString& label, QWidget* pare
     field_->setMasked(true);
     field_->setAccessibleName(label);
 
-    // Two lines are kept for the hint from the start, so that the prompt doesn't change its
-    // size as the first letter is typed.
     hint_->setObjectName(QStringLiteral("word_strength"));
-    hint_->setTextFormat(Qt::PlainText);
     hint_->setWordWrap(true);
-    hint_->setMinimumHeight(2 * QFontMetrics(hint_->font()).lineSpacing());
     hint_->setAlignment(Qt::AlignLeading | Qt::AlignTop);
+    // The hint takes the width the other items give the prompt, whatever its text.
+    hint_->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
 
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel);
     buttons->setObjectName(QStringLiteral("word_buttons"));
@@ -50,6 +50,17 @@ WordPrompt::WordPrompt(const QString& title, const QString& label, QWidget* pare
     layout->setSizeConstraint(QLayout::SetFixedSize);
     // As wide as an input dialog's prompt.
     field_->setMinimumWidth(QFontMetrics(field_->font()).averageCharWidth() * 40);
+    // Room for the longest hint from the start, so that the prompt keeps its size while the word
+    // is typed.
+    const QMargins margins = layout->contentsMargins();
+    const int hint_width = layout->sizeHint().width() - margins.left() - margins.right();
+    int hint_height = 0;
+    for (const QString& hint : every_strength_hint()) {
+        hint_->setText(hint);
+        hint_height = std::max(hint_height, hint_->heightForWidth(hint_width));
+    }
+    hint_->clear();
+    hint_->setFixedHeight(hint_height);
 
     connect(field_, &fields::LineField::textChanged, this, &WordPrompt::show_hint);
     connect(field_, &fields::LineField::tooLong, this, [this](qsizetype would_hold) {
@@ -66,9 +77,21 @@ QString WordPrompt::take_word() {
 
 void WordPrompt::show_hint(const QString& word) {
     const QString hint = strength_hint(word);
-    hint_->setText(hint);
-    // Screen readers read it with the field.
+    if (hint == hint_->text()) {
+        return;
+    }
+    // The hint is the field's description, which a screen reader reads with the field. It is
+    // read out once when the rating (its first line) changes, not at every key.
+    const auto rating = [](const QString& text) {
+        return text.section(QLatin1Char('\n'), 0, 0);
+    };
+    const bool rating_changed = rating(hint) != rating(hint_->text());
     field_->setAccessibleDescription(hint);
+    if (rating_changed && !hint.isEmpty()) {
+        hint_->say(hint);
+    } else {
+        hint_->setText(hint);
+    }
 }
 
 } // namespace sealwright

@@ -15,6 +15,8 @@ class LineField;
 
 namespace sealwright {
 
+class SpokenNote;
+
 class WordPrompt final : public QDialog {
     Q_OBJECT
 
@@ -38,7 +40,7 @@ private:
     MessageBoxDialogs own_messages_;
     Dialogs* messages_;
     fields::LineField* field_;
-    QLabel* hint_;
+    SpokenNote* hint_;
 };
 
 } // namespace sealwright

@@ -82,6 +82,14 @@ QString time_text(double seconds) {
     return WordStrengthHint::tr("more than a million years");
 }
 
+QString hint_text(WordRating rating, double seconds_to_guess) {
+    //: %1 is how strong the personal word is: very weak, weak, fair, strong or very strong.
+    return WordStrengthHint::tr("Strength: %1").arg(rating_text(rating)) + QLatin1Char('\n') +
+           //: %1 is a span of time: less than a second, seconds, minutes, ... centuries.
+           WordStrengthHint::tr("Time to guess it with one graphics card: %1")
+               .arg(time_text(seconds_to_guess));
+}
+
 } // namespace
 
 WordRating rating_for(double seconds_to_guess) noexcept {
@@ -113,12 +121,21 @@ QString strength_hint(const QString& word) {
         return {};
     }
     const WordStrength strength = estimate_strength(word);
-    //: %1 is how strong the personal word is: very weak, weak, fair, strong or very strong.
-    return WordStrengthHint::tr("Strength: %1").arg(rating_text(strength.rating)) +
-           QLatin1Char('\n') +
-           //: %1 is a span of time: less than a second, seconds, minutes, ... centuries.
-           WordStrengthHint::tr("Time to guess it with one graphics card: %1")
-               .arg(time_text(strength.seconds_to_guess));
+    return hint_text(strength.rating, strength.seconds_to_guess);
+}
+
+QStringList every_strength_hint() {
+    // Every rating with every span of time: the spans' bounds lie between these steps.
+    QStringList hints;
+    for (int rating = int(WordRating::very_weak); rating <= int(WordRating::very_strong);
+         ++rating) {
+        for (double seconds = 0.5; seconds < 1e30; seconds *= 2) {
+            hints.append(hint_text(WordRating(rating), seconds));
+        }
+        hints.append(hint_text(WordRating(rating), HUGE_VAL));
+    }
+    hints.removeDuplicates();
+    return hints;
 }
 
 } // namespace sealwright

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 namespace sealwright {
 
@@ -35,5 +36,9 @@ inline constexpr double guesses_per_second = 8'865'700.0 * 1'000 / 100'000;
 // The hint shown under the word prompt's field: the rating in words and the time to guess, on
 // two lines; empty for an empty word. It never holds any part of the word.
 [[nodiscard]] QString strength_hint(const QString& word);
+
+// Every hint that strength_hint can give, in the language loaded, so that room can be kept for
+// the longest.
+[[nodiscard]] QStringList every_strength_hint();
 
 } // namespace sealwright

@@ -15,6 +15,9 @@ private slots:
     void images_are_described();
     void fields_are_named_data();
     void fields_are_named();
+    void labels_are_tied_to_their_fields_data();
+    void labels_are_tied_to_their_fields();
+    void no_name_starts_with_a_line_break();
 };
 
 namespace {
@@ -75,11 +78,11 @@ void AccessibleNamesTest::fields_are_named_data() {
     QTest::newRow("decrypt_input_txt") << "decrypt_input_txt"
                                        << "Token to decrypt" << false;
     QTest::newRow("decrypt_output_txt") << "decrypt_output_txt"
-                                        << "Decrypted text" << true;
+                                        << "Result: Decrypted text" << true;
     QTest::newRow("encrypt_input_txt") << "encrypt_input_txt"
                                        << "Text to encrypt" << false;
     QTest::newRow("encrypt_output_txt") << "encrypt_output_txt"
-                                        << "Encrypted token" << true;
+                                        << "Result: Encrypted token" << true;
 }
 
 void AccessibleNamesTest::fields_are_named() {
@@ -94,6 +97,71 @@ void AccessibleNamesTest::fields_are_named() {
     QCOMPARE(accessible->role(), QAccessible::EditableText);
     QCOMPARE(accessible->text(QAccessible::Name), accessible_name);
     QCOMPARE(bool(accessible->state().readOnly), read_only);
+}
+
+void AccessibleNamesTest::labels_are_tied_to_their_fields_data() {
+    QTest::addColumn<QString>("result_label");
+    QTest::addColumn<QString>("output");
+    QTest::addColumn<QString>("instruction");
+    QTest::addColumn<QString>("input");
+    QTest::newRow("Decrypt page") << "decrypt_lbl"
+                                  << "decrypt_output_txt"
+                                  << "tablbl1"
+                                  << "decrypt_input_txt";
+    QTest::newRow("Encrypt page") << "encrypt_lbl"
+                                  << "encrypt_output_txt"
+                                  << "tablbl2"
+                                  << "encrypt_input_txt";
+}
+
+// Each "Result:" label is its result field's label, both ways, and its words are in the field's
+// name, so that it can be said to reach the field; the instruction describes the input field.
+void AccessibleNamesTest::labels_are_tied_to_their_fields() {
+    QFETCH(QString, result_label);
+    QFETCH(QString, output);
+    QFETCH(QString, instruction);
+    QFETCH(QString, input);
+    window_->show();
+    QVERIFY(QTest::qWaitForWindowExposed(window_.get()));
+    auto* label = item<QLabel>(qPrintable(result_label));
+    fields::LineField* result = field(qPrintable(output));
+    QCOMPARE(label->buddy(), result);
+
+    QAccessibleInterface* label_accessible = QAccessible::queryAccessibleInterface(label);
+    QAccessibleInterface* result_accessible = QAccessible::queryAccessibleInterface(result);
+    QVERIFY(label_accessible != nullptr && result_accessible != nullptr);
+    QCOMPARE(label_accessible->text(QAccessible::Name), QStringLiteral("Result:"));
+    const auto labelled_by = result_accessible->relations(QAccessible::Label);
+    QCOMPARE(labelled_by.size(), 1);
+    QCOMPARE(labelled_by.constFirst().first->object(), label);
+    const auto labels = label_accessible->relations(QAccessible::Labelled);
+    QCOMPARE(labels.size(), 1);
+    QCOMPARE(labels.constFirst().first->object(), result);
+    QVERIFY(result_accessible->text(QAccessible::Name)
+                .startsWith(label_accessible->text(QAccessible::Name) + u' '));
+
+    QAccessibleInterface* input_accessible =
+        QAccessible::queryAccessibleInterface(field(qPrintable(input)));
+    QVERIFY(input_accessible != nullptr);
+    QCOMPARE(input_accessible->text(QAccessible::Description),
+             item<QLabel>(qPrintable(instruction))->text().simplified());
+}
+
+void AccessibleNamesTest::no_name_starts_with_a_line_break() {
+    window_->show();
+    QVERIFY(QTest::qWaitForWindowExposed(window_.get()));
+    int checked = 0;
+    for (QWidget* widget : window_->findChildren<QWidget*>()) {
+        QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(widget);
+        if (accessible == nullptr) {
+            continue;
+        }
+        const QString name = accessible->text(QAccessible::Name);
+        QVERIFY2(name.isEmpty() || !name.front().isSpace(),
+                 qPrintable(widget->objectName() + QStringLiteral(": ") + name));
+        ++checked;
+    }
+    QVERIFY(checked > 20);
 }
 
 SEALWRIGHT_TEST_CLASS(AccessibleNamesTest)

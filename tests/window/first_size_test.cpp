@@ -1,5 +1,6 @@
 // The window's first size on the screen it opens on. ctest runs this class on an ordinary screen
-// and on a 1024x600 screen at scale 1.5 (tests/window/small_screen.json, QT_SCALE_FACTOR).
+// and on a 1024x600 screen at scale 1.5 (tests/window/small_screen.json, QT_SCALE_FACTOR), and
+// the first size again on such a screen under a window manager.
 #include "tests/window/window_fixture.h"
 
 #include <QPushButton>
@@ -7,6 +8,7 @@
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QTest>
+#include <cmath>
 
 class FirstSizeTest : public WindowFixture {
     Q_OBJECT
@@ -22,15 +24,27 @@ void FirstSizeTest::first_size_fits_the_screen() {
     const QRect available = screen->availableGeometry();
     window_->show();
     QVERIFY(QTest::qWaitForWindowExposed(window_.get()));
+    // A window manager frames the window after it is shown; the first size then follows.
+    QTRY_VERIFY(available.contains(window_->frameGeometry()));
     qInfo("screen %dx%d (device pixel ratio %.2f), available %dx%d, window %dx%d, frame %dx%d",
           screen->geometry().width(), screen->geometry().height(), screen->devicePixelRatio(),
           available.width(), available.height(), window_->width(), window_->height(),
           window_->frameGeometry().width(), window_->frameGeometry().height());
 
-    // 640 x 480 where there is room for it, and never more than the room there is.
+    // 640 x 480 where there is room for it, and never more than the room there is. At a scale
+    // that is no whole number, the frame's size is known to the pixel only on the screen's own
+    // pixels: up to two pixels fewer are kept for the window.
     const QSize room = available.size() - (window_->frameGeometry().size() - window_->size());
-    QCOMPARE(window_->size(), QSize(640, 480).boundedTo(room).expandedTo(window_->minimumSize()));
+    const QSize wanted = QSize(640, 480).boundedTo(room).expandedTo(window_->minimumSize());
+    const int slack = screen->devicePixelRatio() == std::floor(screen->devicePixelRatio()) ? 0 : 2;
+    QVERIFY(window_->width() <= wanted.width() && window_->width() >= wanted.width() - slack);
+    QVERIFY(window_->height() <= wanted.height() && window_->height() >= wanted.height() - slack);
     QVERIFY(window_->size().width() <= room.width() && window_->size().height() <= room.height());
+    // On the screen's own pixels too, the frame's rounded margins included.
+    const qreal ratio = screen->devicePixelRatio();
+    const QSize frame = window_->frameGeometry().size() - window_->size();
+    QVERIFY(std::ceil((window_->height() + frame.height() + (slack > 0 ? 2 : 0)) * ratio) <=
+            available.height() * ratio + 0.5);
     // The whole window is on the screen, down to the Exit button in the bottom strip's corner.
     QVERIFY(available.contains(window_->frameGeometry()));
     auto* exit = item<QPushButton>("btnExit");

@@ -82,9 +82,11 @@ void StartupTest::start_up_state() {
         QCOMPARE(output->maxLength(), sealwright::max_field_length);
     }
     QCOMPARE(field("decrypt_input_txt")->accessibleName(), QStringLiteral("Token to decrypt"));
-    QCOMPARE(field("decrypt_output_txt")->accessibleName(), QStringLiteral("Decrypted text"));
+    QCOMPARE(field("decrypt_output_txt")->accessibleName(),
+             QStringLiteral("Result: Decrypted text"));
     QCOMPARE(field("encrypt_input_txt")->accessibleName(), QStringLiteral("Text to encrypt"));
-    QCOMPARE(field("encrypt_output_txt")->accessibleName(), QStringLiteral("Encrypted token"));
+    QCOMPARE(field("encrypt_output_txt")->accessibleName(),
+             QStringLiteral("Result: Encrypted token"));
 
     const std::pair<const char*, const char*> label_texts[] = {
         {"tablbl1", "Enter the encrypted string that you have\n in the text field below, and "
@@ -129,18 +131,18 @@ void StartupTest::menu_items() {
     auto* menu = item<QMenu>("new_item");
     QCOMPARE(bar->actions().size(), 1);
     QCOMPARE(bar->actions().constFirst()->menu(), menu);
-    QCOMPARE(menu->title(), QStringLiteral("File"));
+    QCOMPARE(menu->title(), QStringLiteral("&File"));
     QVERIFY(!menu->isTearOffEnabled());
 
     const QList<QAction*> actions = menu->actions();
     QCOMPARE(actions.size(), 4);
     QCOMPARE(actions[0], item<QAction>("keygen"));
-    QCOMPARE(actions[0]->text(), QStringLiteral("Generate New Key"));
+    QCOMPARE(actions[0]->text(), QStringLiteral("&Generate New Key"));
     QVERIFY(actions[1]->isSeparator());
     QCOMPARE(actions[2], item<QAction>("about"));
-    QCOMPARE(actions[2]->text(), QStringLiteral("About.."));
+    QCOMPARE(actions[2]->text(), QStringLiteral("&About.."));
     QCOMPARE(actions[3], item<QAction>("quit"));
-    QCOMPARE(actions[3]->text(), QStringLiteral("Exit"));
+    QCOMPARE(actions[3]->text(), QStringLiteral("E&xit"));
     for (QAction* action : actions) {
         QVERIFY(action->shortcuts().isEmpty());
     }

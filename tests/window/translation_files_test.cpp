@@ -88,9 +88,10 @@ private:
     std::unique_ptr<sealwright::Translations> translations_;
 };
 
+// The File menu's title, without its mnemonic mark.
 QString file_menu_of(const sealwright::MainWindow& window) {
     const auto* menu = window.findChild<QMenu*>(QStringLiteral("new_item"));
-    return menu != nullptr ? menu->title() : QString();
+    return menu != nullptr ? QString(menu->title()).remove(u'&') : QString();
 }
 
 // A translation that gives every text as markup.

@@ -9,6 +9,7 @@
 #include <QInputDialog>
 #include <QLabel>
 #include <QMenu>
+#include <QSet>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTest>
@@ -195,17 +196,18 @@ void TranslationsTest::ten_languages_data() {
                             << direction;
     };
     const auto ltr = Qt::LeftToRight;
-    row("German", "de_DE.UTF-8", "de", "de", "Datei", "Abgebrochen!", {"Abbrechen"}, ltr);
-    row("French", "fr_FR.UTF-8", "fr", "fr", "Fichier", "Annulé\u00a0!", {"Annuler"}, ltr);
-    row("Spanish", "es_ES.UTF-8", "es", "es", "Archivo", "¡Cancelado!", {"Cancelar"}, ltr);
-    row("Brazilian Portuguese", "pt_BR.UTF-8", "pt_BR", "pt_BR", "Arquivo", "Cancelado!",
+    row("German", "de_DE.UTF-8", "de", "de", "&Datei", "Abgebrochen!", {"Abbrechen"}, ltr);
+    row("French", "fr_FR.UTF-8", "fr", "fr", "&Fichier", "Annulé\u00a0!", {"Annuler"}, ltr);
+    row("Spanish", "es_ES.UTF-8", "es", "es", "&Archivo", "¡Cancelado!", {"Cancelar"}, ltr);
+    row("Brazilian Portuguese", "pt_BR.UTF-8", "pt_BR", "pt_BR", "&Arquivo", "Cancelado!",
         {"Cancelar"}, ltr);
-    row("Italian", "it_IT.UTF-8", "it", "it", "File", "Annullato!", {"Annulla"}, ltr);
-    row("Polish", "pl_PL.UTF-8", "pl", "pl", "Plik", "Przerwano!", {"Anuluj"}, ltr);
-    row("Russian", "ru_RU.UTF-8", "ru", "ru", "Файл", "Отменено!", {"Отмена"}, ltr);
-    row("Simplified Chinese", "zh_CN.UTF-8", "zh_CN", "zh_CN", "文件", "已中止！", {"取消"}, ltr);
-    row("Japanese", "ja_JP.UTF-8", "ja", "ja", "ファイル", "中止しました", {"キャンセル"}, ltr);
-    row("Arabic", "ar_EG.UTF-8", "ar", "ar", "ملف", "أُلغي!", {"ألغِ", "إلغاء"}, Qt::RightToLeft);
+    row("Italian", "it_IT.UTF-8", "it", "it", "&File", "Annullato!", {"Annulla"}, ltr);
+    row("Polish", "pl_PL.UTF-8", "pl", "pl", "&Plik", "Przerwano!", {"Anuluj"}, ltr);
+    row("Russian", "ru_RU.UTF-8", "ru", "ru", "&Файл", "Отменено!", {"Отмена"}, ltr);
+    row("Simplified Chinese", "zh_CN.UTF-8", "zh_CN", "zh_CN", "文件(&F)", "已中止！", {"取消"},
+        ltr);
+    row("Japanese", "ja_JP.UTF-8", "ja", "ja", "ファイル(&F)", "中止しました", {"キャンセル"}, ltr);
+    row("Arabic", "ar_EG.UTF-8", "ar", "ar", "&ملف", "أُلغي!", {"ألغِ", "إلغاء"}, Qt::RightToLeft);
 }
 
 void TranslationsTest::ten_languages() {
@@ -231,6 +233,31 @@ void TranslationsTest::ten_languages() {
     QVERIFY2(cancel.contains(standard_cancel_text()), qPrintable(standard_cancel_text()));
     QCOMPARE(QGuiApplication::layoutDirection(), direction);
     QCOMPARE(window->layoutDirection(), direction);
+
+    // Every menu text has one mnemonic, and no two items of the File menu share one.
+    auto* file_menu_item = window->findChild<QMenu*>(QStringLiteral("new_item"));
+    QCOMPARE(QKeySequence::mnemonic(file_menu_item->title()).count(), 1);
+    QSet<QKeySequence> mnemonics;
+    int items = 0;
+    for (const QAction* action : file_menu_item->actions()) {
+        if (!action->isSeparator()) {
+            const QKeySequence mnemonic = QKeySequence::mnemonic(action->text());
+            QVERIFY2(mnemonic.count() == 1, qPrintable(action->text()));
+            mnemonics.insert(mnemonic);
+            ++items;
+        }
+    }
+    QCOMPARE(mnemonics.size(), items);
+    // The result fields are named by their labels' words.
+    for (const auto& [label_name, output] : {std::pair("decrypt_lbl", "decrypt_output_txt"),
+                                             std::pair("encrypt_lbl", "encrypt_output_txt")}) {
+        const auto* result = window->findChild<fields::LineField*>(QLatin1String(output));
+        const auto* label = window->findChild<QLabel*>(QLatin1String(label_name));
+        QVERIFY(result != nullptr && label != nullptr);
+        QCOMPARE(label->buddy(), result);
+        QVERIFY2(result->accessibleName().startsWith(label->text().trimmed()),
+                 qPrintable(result->accessibleName()));
+    }
 
     // Every other text is translated too: at most one word (Italian's "File") stays as in
     // English, besides the title and the name-and-version label, which are names.
@@ -290,7 +317,7 @@ void TranslationsTest::english_unchanged() {
     QCOMPARE(translated_window.language(), QString());
     QCOMPARE(window_texts(*window), design);
     QCOMPARE(window->findChild<QMenu*>(QStringLiteral("new_item"))->title(),
-             QStringLiteral("File"));
+             QStringLiteral("&File"));
     QCOMPARE(window->findChild<QLabel*>(QStringLiteral("tablbl1"))->text(),
              QStringLiteral("Enter the encrypted string that you have\n in the text field below, "
                             "and press \"DeCrypt\""));
