@@ -135,7 +135,8 @@ done
 
 missing=0
 for f in "${translations[@]}" bin/sealwright share/sealwright/res/icon.ico share/sealwright/res/logo.png \
-  share/sealwright/res/icon.png share/icons/hicolor/48x48/apps/$id.png \
+  share/sealwright/res/icon.png share/sealwright/words/common-words.txt \
+  share/sealwright/words/COPYING share/icons/hicolor/48x48/apps/$id.png \
   share/icons/hicolor/128x128/apps/$id.png share/icons/hicolor/256x256/apps/$id.png \
   share/icons/hicolor/scalable/apps/$id.svg share/man/man1/sealwright.1.gz \
   share/doc/sealwright/changelog.Debian.gz share/doc/sealwright/copyright; do
@@ -145,6 +146,8 @@ for f in "${translations[@]}" bin/sealwright share/sealwright/res/icon.ico share
   fi
 done
 [ "$missing" -eq 0 ]
+# The strength hint's word list, a data file of its own, as the build unpacked it.
+cmp "$build/words/common-words.txt" "$usr/share/sealwright/words/common-words.txt"
 echo "installed files: complete"
 
 echo "-- hardening of the installed program"
@@ -169,7 +172,7 @@ for f in "${translations[@]/#/./usr/}" ./usr/bin/sealwright ./usr/share/applicat
   }
 done
 depends=$(dpkg-deb -f "$deb" Depends)
-for lib in libqt6widgets6 libssl3 libzxcvbn0; do
+for lib in libqt6widgets6 libssl3; do
   grep -q "$lib" <<<"$depends" || {
     echo "$deb does not depend on $lib (Depends: $depends)" >&2
     exit 1

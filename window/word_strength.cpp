@@ -1,11 +1,12 @@
 #include "window/word_strength.h"
 
 #include "core/secret_bytes.h"
+#include "window/word_guesses.h"
 
 #include <QCoreApplication>
-#include <QStringEncoder>
+#include <algorithm>
 #include <cmath>
-#include <zxcvbn.h>
+#include <vector>
 
 namespace sealwright {
 
@@ -21,21 +22,56 @@ constexpr double hour = 60 * minute;
 constexpr double day = 24 * hour;
 constexpr double year = 365.25 * day;
 
-// zxcvbn works on bytes and keeps no copy of the word once it returns. Its stack frames may hold
-// parts of it; they are wiped here too, since no later call need overwrite them.
-[[gnu::noinline]] void wipe_stack_below() noexcept {
-    volatile char scratch[32 * 1024];
-    wipe(const_cast<char*>(scratch), sizeof scratch);
+using CodePoints = std::vector<char32_t, WipingAllocator<char32_t>>;
+
+// Appends the code points of text[from, to) to points; a lone surrogate is taken as it is.
+void append_code_points(CodePoints& points, const QString& text, qsizetype from, qsizetype to) {
+    for (qsizetype i = from; i < to; ++i) {
+        const QChar c = text[i];
+        if (c.isHighSurrogate() && i + 1 < to && text[i + 1].isLowSurrogate()) {
+            points.push_back(QChar::surrogateToUcs4(c, text[i + 1]));
+            ++i;
+        } else {
+            points.push_back(c.unicode());
+        }
+    }
 }
 
+// Where the first `count` code points of text end (in UTF-16 code units).
+qsizetype end_of_first(const QString& text, qsizetype count) {
+    qsizetype i = 0;
+    for (qsizetype read = 0; read < count && i < text.size(); ++read) {
+        i += text[i].isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate() ? 2
+                                                                                              : 1;
+    }
+    return i;
+}
+
+// Where the last `count` code points of text[from, end) begin.
+qsizetype start_of_last(const QString& text, qsizetype from, qsizetype count) {
+    qsizetype i = text.size();
+    for (qsizetype read = 0; read < count && i > from; ++read) {
+        i -= text[i - 1].isLowSurrogate() && i - 1 > from && text[i - 2].isHighSurrogate() ? 2 : 1;
+    }
+    return i;
+}
+
+// The bits of guesses for the word, read as code points: all of it, or of a long word only its
+// start and its end, so that every key press costs the same bounded work. What is copied of the
+// word is wiped.
 double entropy_bits(const QString& word) {
-    QStringEncoder encoder(QStringEncoder::Utf8);
-    SecretBytes bytes(static_cast<std::size_t>(encoder.requiredSpace(word.size())) + 1);
-    char* end = encoder.appendToBuffer(bytes.data(), word);
-    *end = '\0';
-    const double bits = ZxcvbnMatch(bytes.data(), nullptr, nullptr);
-    wipe_stack_below();
-    return bits;
+    const qsizetype head_end = end_of_first(word, scored_length);
+    CodePoints points;
+    points.reserve(2 * static_cast<std::size_t>(scored_length));
+    append_code_points(points, word, 0, head_end);
+    if (head_end == word.size()) {
+        return guess_bits(std::u32string_view(points.data(), points.size()));
+    }
+    const std::size_t head_size = points.size();
+    append_code_points(points, word, start_of_last(word, head_end, scored_length), word.size());
+    const std::u32string_view all(points.data(), points.size());
+    return guess_bits_of_long_word(all.substr(0, head_size), all.substr(head_size),
+                                   static_cast<std::size_t>(word.size()));
 }
 
 QString rating_text(WordRating rating) {
@@ -109,9 +145,6 @@ WordRating rating_for(double seconds_to_guess) noexcept {
 }
 
 WordStrength estimate_strength(const QString& word) {
-    if (word.size() > scored_length) {
-        return {WordRating::very_strong, HUGE_VAL};
-    }
     const double seconds = std::exp2(entropy_bits(word)) / guesses_per_second;
     return {rating_for(seconds), seconds};
 }

@@ -1,5 +1,6 @@
 // How hard a personal word is to guess: a rating in words and the time one graphics card takes to
-// find it, from zxcvbn's estimate of the guesses a guessing program needs.
+// find it, from the guesses a guessing program that knows the word's script and the common words
+// of the window's languages needs (window/word_guesses.h).
 #pragma once
 
 #include <QString>
@@ -15,9 +16,9 @@ struct WordStrength {
     double seconds_to_guess = 0;
 };
 
-// The words scored are at most this many characters (UTF-16 code units, as the fields count
-// them) long, so that a long word costs no more to rate than a short one. A longer word is rated
-// very strong: it is far beyond what guessing programs try.
+// Of a longer word, this many characters (code points) from its start and at most as many from
+// its end are scored, so that a long word costs no more to rate than a short one. What lies
+// between adds nothing to the rating.
 inline constexpr qsizetype scored_length = 100;
 
 // PBKDF2-HMAC-SHA256 guesses per second on one GeForce RTX 4090 at the key's 100,000

@@ -9,6 +9,10 @@ accessibility bridge on), opens File > Generate New Key with xdotool, types "hun
 heard (text changes, caret moves, names, descriptions, states and so on) is printed; any with a
 character of the words in its text, name or description is a failure.
 
+Then it opens the prompt twice more, pastes "12" x 45 and "ab" x 45, and types ten keys after
+each: the ten strength hints must reach the bus after "12" x 45 within 1.5 times the time they
+take after "ab" x 45 (a word that costs the estimate more must not slow the prompt down).
+
   dbus-run-session -- xvfb-run -a tests/tools/word_prompt_atspi.py build/sealwright
 
 Needs: the system's Python 3 with PyGObject and the AT-SPI typelib (Debian: python3-gi,
@@ -66,6 +70,44 @@ def xdotool(*args):
                           text=True).stdout.strip()
 
 
+def open_prompt(window):
+    """File > Generate New Key: the menu bar's first menu, its first item."""
+    xdotool("windowfocus", "--sync", window)
+    pump(0.5)
+    xdotool("mousemove", "--window", window, "20", "10", "click", "1")
+    pump(0.5)
+    xdotool("key", "Down", "Return")
+    pump(1.5)
+    prompt = xdotool("search", "--onlyvisible", "--name", "Secret Key").split()[0]
+    xdotool("windowfocus", "--sync", prompt)
+    pump(0.5)
+
+
+def hints_after(window, pasted):
+    """Seconds from the first of ten keys typed after the pasted text until the tenth new hint
+    (the field's description) is heard on the bus."""
+    open_prompt(window)
+    subprocess.run(["xclip", "-selection", "clipboard"], input=pasted, text=True, check=True)
+    pump(0.3)
+    xdotool("key", "ctrl+v")
+    pump(1.5)
+    heard.clear()
+    start = time.monotonic()
+    xdotool("type", "--delay", "1", "qwxzqwxzqw")
+    end = start + 60
+    while time.monotonic() < end:
+        pump(0.005)
+        hints = [e for e in heard if e[0].startswith("object:property-change:accessible-description")]
+        if len(hints) >= 10:
+            break
+    took = time.monotonic() - start
+    xdotool("key", "Escape")  # Cancel
+    pump(1)
+    xdotool("key", "Return")  # the "Aborted!" message
+    pump(0.5)
+    return took
+
+
 def main():
     if len(sys.argv) != 2:
         sys.exit(__doc__)
@@ -118,6 +160,10 @@ def main():
         pump(1)
         xdotool("key", "Return")  # the "Aborted!" message
         pump(0.5)
+        leak_events = list(heard)
+        digits_s = hints_after(window, "12" * 45)
+        letters_s = hints_after(window, "ab" * 45)
+        heard[:] = leak_events
     finally:
         app.terminate()
         app.wait(10)
@@ -139,6 +185,9 @@ def main():
                 if any(word[i:i + 5] in text for i in range(len(word) - 4)):
                     failures.append(f"{kind}: {text!r} holds a part of {word!r}")
     print(f"{len(heard)} events heard, {text_events} of them text changes")
+    print(f"ten hints after \"12\" x 45: {digits_s:.3f} s; after \"ab\" x 45: {letters_s:.3f} s")
+    if digits_s > 1.5 * letters_s:
+        failures.append("ten keys after \"12\" x 45 took more than 1.5 times as long")
     if text_events == 0:
         failures.append("no text change was heard: the listener heard nothing of the field")
     for failure in failures:

@@ -2,14 +2,29 @@
 #include "tests/window/window_fixture.h"
 
 #include "core/key_file.h"
+#include "window/common_words.h"
 #include "window/image_reduce.h"
 
 #include <QAction>
 #include <QClipboard>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QPixmap>
 #include <QTest>
+
+namespace {
+
+// The strength hint of every test class uses the word list as the build unpacked it
+// (window/CMakeLists.txt), since the tests' executable doesn't lie beside it. A class that
+// wants another list says so before its first hint.
+[[maybe_unused]] const bool build_word_list = [] {
+    sealwright::look_for_common_words_in(
+        {QFileInfo(QStringLiteral(SEALWRIGHT_COMMON_WORDS)).absolutePath()});
+    return true;
+}();
+
+} // namespace
 
 QImage test_image(int width, int height, QImage::Format format) {
     QImage image(width, height, QImage::Format_ARGB32);
