@@ -136,9 +136,16 @@ public:
         field()->setCursorPosition(position_of(start));
     }
     QString attributes(int offset, int* start, int* end) const override {
-        // A plain text field: no attributes anywhere.
-        *start = offset;
-        *end = offset;
+        // A plain text field: one run without attributes over the whole text. A screen reader
+        // reads a text run by run (Orca splits it so, to find each part's language) and joins
+        // runs that end where the next begins: an empty run at every offset, as Qt 6.4's line
+        // edit answers, makes it join them to the last offset and drop the last character.
+        const int count = characterCount();
+        if (offset < 0 || offset > count) {
+            return nothing(start, end);
+        }
+        *start = 0;
+        *end = count;
         return {};
     }
 

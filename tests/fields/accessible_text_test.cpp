@@ -1,13 +1,16 @@
 // What assistive technology reads of a field holding a megabyte: its role and state, the whole
-// text, word by word far from the part in view, and moving the cursor there.
+// text, word by word far from the part in view, and moving the cursor there; and what a screen
+// reader reads of a short text, to its last character, as of a line edit.
 #include "tests/fields/field_fixture.h"
 
 #include <QAccessible>
 #include <QAccessibleTextInterface>
 #include <QGuiApplication>
 #include <QInputMethodEvent>
+#include <QLineEdit>
 #include <QScopeGuard>
 #include <QTest>
+#include <algorithm>
 
 class AccessibleTextTest : public FieldFixture {
     Q_OBJECT
@@ -19,6 +22,8 @@ private slots:
     void masked_changes_are_told_in_masks();
     void never_splits_a_character_data();
     void never_splits_a_character();
+    void reads_as_a_line_edit_data();
+    void reads_as_a_line_edit();
 };
 
 void AccessibleTextTest::reads_the_whole_text_data() {
@@ -237,6 +242,128 @@ void AccessibleTextTest::never_splits_a_character() {
              expected_start);
     QCOMPARE(field->hasSelectedText() ? field->selectionEnd() : field->cursorPosition(),
              expected_end);
+}
+
+namespace {
+
+// The text a screen reader reads of reading, as Orca reads it: run by run of the text's
+// attributes, each run from where the last one ended, the runs with the same attributes joined
+// into one from the first's start to the last's end.
+QString read_by_runs(QAccessibleTextInterface* reading) {
+    const int count = reading->characterCount();
+    int joined_start = 0;
+    int joined_end = 0;
+    QString joined_attributes;
+    QString read;
+    for (int offset = 0; offset < count;) {
+        int start = -1;
+        int end = -1;
+        const QString attributes = reading->attributes(offset, &start, &end);
+        if (offset == 0) {
+            joined_start = std::max(start, offset);
+            joined_attributes = attributes;
+        } else if (attributes != joined_attributes) {
+            read += reading->text(joined_start, joined_end);
+            joined_start = std::max(start, offset);
+            joined_attributes = attributes;
+        }
+        joined_end = end;
+        offset = std::max(end, offset + 1);
+    }
+    return read + reading->text(joined_start, joined_end);
+}
+
+} // namespace
+
+void AccessibleTextTest::reads_as_a_line_edit_data() {
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("masked");
+    QTest::addColumn<bool>("read_only");
+    QTest::newRow("a word") << QStringLiteral("hello") << false << false;
+    QTest::newRow("three letters, read-only") << QStringLiteral("xyz") << false << true;
+    QTest::newRow("a token ending in =, read-only")
+        << QStringLiteral("gAAAAABrJGdOQhef2hjOhoG58ieUwb6JrKplHC8-6RvAVMKwb7MlFlEkUeKU8n2i8sTiO"
+                          "ZRsu5D_ypqvh9S5R8ToIonrL1-ieg==")
+        << false << true;
+    QTest::newRow("one character") << QStringLiteral("a") << false << false;
+    QTest::newRow("words and sentences")
+        << QStringLiteral("Hello there. How are you? Fine!") << false << false;
+    QTest::newRow("an emoji and an accent last") << text_of(u"caf😀é") << false << false;
+    QTest::newRow("masked word") << QStringLiteral("hunter2") << true << false;
+    QTest::newRow("masked one character") << QStringLiteral("a") << true << false;
+}
+
+// What a screen reader reads when the focus comes to a field: the whole text, to its last
+// character, from the field as from a QLineEdit with the same text; a masked field reads as a
+// password line edit does, in masks only.
+void AccessibleTextTest::reads_as_a_line_edit() {
+    QFETCH(QString, text);
+    QFETCH(bool, masked);
+    QFETCH(bool, read_only);
+    fields::LineField* field = field_.get();
+    field->setMasked(masked);
+    field->setReadOnly(read_only);
+    field->setText(text);
+    QLineEdit line_edit;
+    line_edit.setEchoMode(masked ? QLineEdit::Password : QLineEdit::Normal);
+    line_edit.setReadOnly(read_only);
+    line_edit.setText(text);
+
+    QAccessibleTextInterface* reading =
+        QAccessible::queryAccessibleInterface(field)->textInterface();
+    QAccessibleTextInterface* reference =
+        QAccessible::queryAccessibleInterface(&line_edit)->textInterface();
+    QVERIFY(reading != nullptr);
+    QVERIFY(reference != nullptr);
+    const int count = reading->characterCount();
+    const QString told = masked ? QString(count, field->maskCharacter()) : text;
+    QCOMPARE(reading->text(0, count), told);
+    QCOMPARE(reading->cursorPosition(), count);
+
+    // The attributes: one empty run over the whole text, whatever offset is asked. (Qt 6.4's
+    // line edit answers an empty run at each offset, and Orca, joining them, drops the last
+    // character: here the field does not answer as it does.)
+    QCOMPARE(read_by_runs(reading), told);
+    for (int offset = 0; offset <= count; ++offset) {
+        int start = -1;
+        int end = -1;
+        QCOMPARE(reading->attributes(offset, &start, &end), QString());
+        QCOMPARE(QPair(start, end), QPair(0, count));
+    }
+
+    // Each character, sentence and the line at every offset of the text, as the line edit has
+    // them; a masked field and a password line edit tell none. (Words are left out: the field's
+    // are Unicode's word boundaries, where "==" and ". " are two words; the line edit's join them.)
+    if (masked) {
+        QCOMPARE(reference->characterCount(), count);
+    } else {
+        QCOMPARE(reference->text(0, reference->characterCount()), text);
+    }
+    for (const auto boundary :
+         {QAccessible::CharBoundary, QAccessible::SentenceBoundary, QAccessible::LineBoundary}) {
+        for (int offset = 0; offset < count; ++offset) {
+            int start = 0;
+            int end = 0;
+            int expected_start = 0;
+            int expected_end = 0;
+            const QString at = reading->textAtOffset(offset, boundary, &start, &end);
+            const QString expected =
+                reference->textAtOffset(offset, boundary, &expected_start, &expected_end);
+            const QByteArray where =
+                QStringLiteral("boundary %1 at %2: %3 (%4, %5), not %6 (%7, %8)")
+                    .arg(int(boundary))
+                    .arg(offset)
+                    .arg(at)
+                    .arg(start)
+                    .arg(end)
+                    .arg(expected)
+                    .arg(expected_start)
+                    .arg(expected_end)
+                    .toUtf8();
+            QVERIFY2(at == expected && start == expected_start && end == expected_end,
+                     where.constData());
+        }
+    }
 }
 
 SEALWRIGHT_TEST_CLASS(AccessibleTextTest)
