@@ -11,6 +11,7 @@
 #include <QScopeGuard>
 #include <QTest>
 #include <algorithm>
+#include <utility>
 
 class AccessibleTextTest : public FieldFixture {
     Q_OBJECT
@@ -114,7 +115,7 @@ void AccessibleTextTest::masked_text_is_one_mask_per_character() {
     int start = -1;
     int end = -1;
     reading->selection(0, &start, &end);
-    QCOMPARE(QPair(start, end), QPair(1, 2));
+    QCOMPARE(std::pair(start, end), std::pair(1, 2));
     accessible->editableTextInterface()->deleteText(1, 2);
     QCOMPARE(field->text(), text_of(u"ae\u0301"));
     accessible->editableTextInterface()->insertText(1, QStringLiteral("x"));
@@ -328,7 +329,7 @@ void AccessibleTextTest::reads_as_a_line_edit() {
         int start = -1;
         int end = -1;
         QCOMPARE(reading->attributes(offset, &start, &end), QString());
-        QCOMPARE(QPair(start, end), QPair(0, count));
+        QCOMPARE(std::pair(start, end), std::pair(0, count));
     }
 
     // Each character, sentence and the line at every offset of the text, as the line edit has
