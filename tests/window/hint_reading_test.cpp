@@ -1,6 +1,7 @@
 // The word prompt's strength hint for a screen reader and on the screen: read out once each time
 // the rating changes, never at every key, and shown in room kept for it from the start.
 #include "fields/line_field.h"
+#include "tests/window/counting_appearances.h"
 #include "tests/window/window_fixture.h"
 #include "window/word_prompt.h"
 #include "window/word_strength.h"
@@ -33,28 +34,6 @@ struct Prompt {
     std::unique_ptr<sealwright::WordPrompt> prompt;
     fields::LineField* field;
     QLabel* hint;
-};
-
-// Counts the times the watched item appears, each of which assistive technology is told of (as
-// an object shown) and reads out, while it lives.
-class CountingAppearances final : public QObject {
-public:
-    explicit CountingAppearances(QObject* watched) : watched_(watched) {
-        watched->installEventFilter(this);
-    }
-    [[nodiscard]] int count() const { return count_; }
-
-protected:
-    bool eventFilter(QObject* object, QEvent* event) override {
-        if (object == watched_ && event->type() == QEvent::Show) {
-            ++count_;
-        }
-        return false;
-    }
-
-private:
-    QObject* watched_;
-    int count_ = 0;
 };
 
 QString rating_line(const QString& hint) {

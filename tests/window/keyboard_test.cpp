@@ -1,6 +1,7 @@
 // The window from the keyboard alone: the menu by its mnemonic and by F10, Return in each input
 // field as its page's button, and where the focus goes after each message and result.
 #include "core/fernet.h"
+#include "tests/window/counting_appearances.h"
 #include "tests/window/window_fixture.h"
 
 #include <QAccessible>
@@ -48,28 +49,6 @@ QStringList described(const std::vector<ShownDialog>& shown) {
     }
     return texts;
 }
-
-// Counts the times the watched item appears, each of which assistive technology is told of (as
-// an object shown) and reads out, while it lives.
-class CountingAppearances final : public QObject {
-public:
-    explicit CountingAppearances(QObject* watched) : watched_(watched) {
-        watched->installEventFilter(this);
-    }
-    [[nodiscard]] int count() const { return count_; }
-
-protected:
-    bool eventFilter(QObject* object, QEvent* event) override {
-        if (object == watched_ && event->type() == QEvent::Show) {
-            ++count_;
-        }
-        return false;
-    }
-
-private:
-    QObject* watched_;
-    int count_ = 0;
-};
 
 } // namespace
 
