@@ -144,7 +144,7 @@ std::unique_ptr<const CommonWordList> CommonWordList::open(const QString& path) 
     if (fd < 0) {
         return nullptr;
     }
-    struct stat status {};
+    struct stat status = {};
     void* mapped = MAP_FAILED;
     std::size_t size = 0;
     std::optional<CheckedList> checked;
