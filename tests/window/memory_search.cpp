@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <cstring>
 #include <fcntl.h>
 #include <fstream>
 #include <span>
@@ -30,6 +31,9 @@ bool spells(const unsigned char* bytes, std::size_t step, ScrambledText text) {
 } // namespace
 
 int copies_in_memory(ScrambledText text) {
+    if (text.bytes.empty()) {
+        return -1;
+    }
     std::ifstream maps("/proc/self/maps");
     const int memory = ::open("/proc/self/mem", O_RDONLY | O_CLOEXEC);
     if (memory < 0) {
@@ -47,6 +51,7 @@ int copies_in_memory(ScrambledText text) {
     }
     const std::span<unsigned char> chunk(static_cast<unsigned char*>(pages), chunk_size);
     const std::size_t span = 2 * text.bytes.size(); // what a copy takes at most
+    const auto first = static_cast<unsigned char>(text.bytes[0] ^ text.key);
     std::string line;
     while (std::getline(maps, line)) {
         std::istringstream fields(line);
@@ -75,7 +80,14 @@ int copies_in_memory(ScrambledText text) {
             const auto size = std::size_t(got);
             const bool last = at + size >= end || size < want;
             const std::size_t starts = last ? size : std::min(size, advance);
+            // A copy can start only at its first byte: memchr finds those, and is far faster
+            // than a byte-by-byte look at every place (in a sanitizer's build above all).
             for (std::size_t i = 0; i < starts; ++i) {
+                const void* const next = std::memchr(&chunk[i], first, starts - i);
+                if (next == nullptr) {
+                    break;
+                }
+                i = std::size_t(static_cast<const unsigned char*>(next) - chunk.data());
                 if ((i + text.bytes.size() <= size && spells(&chunk[i], 1, text)) ||
                     (i + span <= size && spells(&chunk[i], 2, text))) {
                     ++found;
