@@ -26,7 +26,7 @@
 // the window's shortcuts.
 #pragma once
 
-#include "fields/edit_history.h"
+#include "fields/line_control.h"
 #include "fields/line_view.h"
 
 #include <QBasicTimer>
@@ -35,7 +35,7 @@
 #include <QString>
 #include <QWidget>
 #include <functional>
-#include <tuple>
+#include <optional>
 
 class QMenu;
 class QMimeData;
@@ -43,6 +43,13 @@ class QStyleOptionFrame;
 
 namespace fields {
 
+// The text, its cursor, selection, undo history and masking live in a LineControl, which knows
+// no widget; the field turns the user's input into the control's calls, and paints through a
+// LineView.
+//
+// The field's public names are camelCase: they mirror QLineEdit's, so that the window and the
+// tests use the field as they would use a line edit. Its private names, like the rest of the
+// project's, are snake_case.
 class LineField : public QWidget {
     Q_OBJECT
 
@@ -53,10 +60,10 @@ public:
     LineField(const LineField&) = delete;
     LineField& operator=(const LineField&) = delete;
 
-    [[nodiscard]] const QString& text() const noexcept { return text_; }
-    [[nodiscard]] qsizetype maxLength() const noexcept { return max_length_; }
+    [[nodiscard]] const QString& text() const noexcept { return control_.text(); }
+    [[nodiscard]] qsizetype maxLength() const noexcept { return control_.max_length(); }
 
-    [[nodiscard]] bool isMasked() const noexcept { return masked_; }
+    [[nodiscard]] bool isMasked() const noexcept { return control_.is_masked(); }
     // Masks the field or shows its text; either way the undo history is cleared.
     void setMasked(bool masked);
     // The character a masked field shows for each character of its text: the style's password
@@ -66,20 +73,20 @@ public:
     // cleared.
     [[nodiscard]] QString takeText();
 
-    [[nodiscard]] bool isReadOnly() const noexcept { return read_only_; }
+    [[nodiscard]] bool isReadOnly() const noexcept { return control_.is_read_only(); }
     void setReadOnly(bool read_only);
 
     // The cursor and the selection's ends stand only between whole characters (grapheme
     // clusters): a position inside one goes to its start, and a selection grows to the whole
     // characters it touches.
-    [[nodiscard]] qsizetype cursorPosition() const noexcept { return cursor_; }
+    [[nodiscard]] qsizetype cursorPosition() const noexcept { return control_.cursor(); }
     void setCursorPosition(qsizetype position);
 
-    [[nodiscard]] bool hasSelectedText() const noexcept { return cursor_ != anchor_; }
+    [[nodiscard]] bool hasSelectedText() const noexcept { return control_.has_selection(); }
     [[nodiscard]] QString selectedText() const;
     // The selection's first position, or -1 when nothing is selected.
-    [[nodiscard]] qsizetype selectionStart() const noexcept;
-    [[nodiscard]] qsizetype selectionEnd() const noexcept;
+    [[nodiscard]] qsizetype selectionStart() const noexcept { return control_.selection_start(); }
+    [[nodiscard]] qsizetype selectionEnd() const noexcept { return control_.selection_end(); }
     // Selects length characters from start; the cursor goes to the selection's end.
     void setSelection(qsizetype start, qsizetype length);
 
@@ -100,8 +107,8 @@ public:
     void setOffersPrimarySelection(bool offers) noexcept { offers_primary_selection_ = offers; }
     [[nodiscard]] bool offersPrimarySelection() const noexcept { return offers_primary_selection_; }
 
-    [[nodiscard]] bool isUndoAvailable() const noexcept { return history_.can_undo(); }
-    [[nodiscard]] bool isRedoAvailable() const noexcept { return history_.can_redo(); }
+    [[nodiscard]] bool isUndoAvailable() const noexcept { return control_.can_undo(); }
+    [[nodiscard]] bool isRedoAvailable() const noexcept { return control_.can_redo(); }
 
     // Replaces [start, end) of the text with text as the user's own edit (used by assistive
     // technology): refused as a whole, and false, when the field is read-only or the text would
@@ -174,85 +181,30 @@ protected:
     void timerEvent(QTimerEvent* event) override;
 
 public:
-    // What the field's keys do (see the table of keys in the source).
-    enum class KeyAction {
-        undo,
-        redo,
-        select_all,
-        deselect,
-        copy,
-        cut,
-        paste,
-        paste_primary,
-        to_start,
-        to_end,
-        select_to_start,
-        select_to_end,
-        right,
-        left,
-        select_right,
-        select_left,
-        word_right,
-        word_left,
-        select_word_right,
-        select_word_left,
-        delete_next_character,
-        delete_previous_code_point,
-        delete_next_word,
-        delete_previous_word,
-        delete_line,
-        delete_to_end,
-    };
+    // What the field's keys do (see the table of keys in line_keys.cpp).
+    using KeyAction = fields::KeyAction;
 
 private:
-    // Who makes a change: the program's own changes emit no textEdited.
-    enum class By { user, program };
-
-    // Replaces [from, to) with inserted and leaves the cursor after it. A change that would
-    // make the text longer than maxLength() is refused as a whole (tooLong, false).
-    bool replace(qsizetype from, qsizetype to, const QString& inserted, TextEdit::Kind kind, By by);
-    // The whole of a change, also for undo and redo: text, cursor, signals, screen readers.
-    void apply(qsizetype at, qsizetype removed_size, const QString& inserted, qsizetype cursor,
-               qsizetype anchor, By by);
-    [[nodiscard]] bool refuse_if_too_long(qsizetype would_hold);
-    void insert_typed(const QString& typed);
+    // Follow the control: a change of the text (told to assistive technology, found before it
+    // and given after it), and the cursor and anchor set.
+    void prepare_told_change(qsizetype at, qsizetype removed_size);
+    void show_change(qsizetype at, qsizetype removed_size, const QString& inserted);
+    void show_cursor_set(qsizetype old_cursor, bool selection_changed);
+    // tooLong, once the event loop has finished the call that made the change.
+    void tell_too_long_later(qsizetype would_hold);
     void paste_from(QClipboard::Mode mode);
-    void remove_selection_or(qsizetype from, qsizetype to, TextEdit::Kind kind);
-    // Moves the cursor; with select, the selection's other end stays where it was.
+    // Moves the cursor, as the user does it, and restarts its blinking.
     void move_cursor(qsizetype position, bool select);
-    void set_cursor_and_anchor(qsizetype cursor, qsizetype anchor);
-    // position when it stands between whole characters, else the nearest place that does,
-    // towards the text's end (forward) or its start.
-    [[nodiscard]] qsizetype whole(qsizetype position, bool forward) const;
-    // Sets the cursor and anchor on whole characters: a selection grows to the whole
-    // characters it touches; a cursor alone goes forward, or back, to the nearest place.
-    void set_whole_cursor_and_anchor(qsizetype cursor, qsizetype anchor, bool forward);
     void copy_selection_to(QClipboard::Mode mode) const;
-    // Whether the key is one of the field's own, and runs it: both read one table of keys.
+    // Whether the key is one of the field's own, and runs it; the check for keys the field
+    // takes before the window's shortcuts reads the same table of keys (line_keys.h).
     [[nodiscard]] bool handle_shortcut_key(QKeyEvent* event);
-    [[nodiscard]] bool is_editing_key(QKeyEvent* event) const;
     void run_key_action(KeyAction action);
-    // Deletes from the cursor to to, or the selection if there is one.
-    void delete_selecting_to(qsizetype to);
-    void clear_preedit();
+    // Ctrl+U and Ctrl+K: cuts from from to the text's end.
+    void cut_to_end_from(qsizetype from);
     // Gives a copy that the accessibility bridge has just put on the clipboard the
     // decorator's formats.
     void decorate_copy_by_assistive_technology(QClipboard::Mode mode);
-    // What assistive technology is told of a part of the text, and of a position: a masked
-    // field is told as one mask per character, and positions count masks.
-    [[nodiscard]] QString told(const QString& part) const;
-    [[nodiscard]] qsizetype told_position(qsizetype position) const;
-    // A masked field's change as assistive technology is told it: found before the change,
-    // and given after it as the masks' position, and the masks removed and inserted.
-    struct MaskedChange {
-        qsizetype start = 0;          // the start of the character at the change
-        qsizetype previous_start = 0; // the start of the character before it
-        qsizetype masks_before = 0;   // the masks before start
-        qsizetype masks_from_start = 0;
-    };
-    [[nodiscard]] MaskedChange masked_change_before(qsizetype at) const;
-    [[nodiscard]] std::tuple<qsizetype, qsizetype, qsizetype>
-    masked_change_after(MaskedChange change, qsizetype inserted_end) const;
 
     void init_style_option(QStyleOptionFrame& option) const;
     [[nodiscard]] QRect line_rect() const;
@@ -262,14 +214,14 @@ private:
     [[nodiscard]] QMenu* make_context_menu();
     [[nodiscard]] qsizetype position_at_x(int x) const;
 
-    qsizetype max_length_;
-    QString text_;
-    qsizetype cursor_ = 0;
-    qsizetype anchor_ = 0;
-    bool read_only_ = false;
-    bool masked_ = false;
-    Preedit preedit_;
-    EditHistory history_;
+    LineControl control_;
+    // What assistive technology is to be told of the change being made, found before it: the
+    // removed text, or a masked text's change in masks.
+    struct ToldChange {
+        QString removed;
+        LineControl::MaskedChange masked;
+    };
+    std::optional<ToldChange> told_change_;
     LineView view_;
 
     QBasicTimer blink_timer_;

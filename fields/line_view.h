@@ -6,6 +6,8 @@
 // edit's does: the view moves only when the cursor would leave it, and only as far as needed.
 #pragma once
 
+#include "fields/preedit.h"
+
 #include <QFont>
 #include <QList>
 #include <QString>
@@ -16,14 +18,6 @@ class QPainter;
 class QPalette;
 
 namespace fields {
-
-// Text being composed by an input method, shown at the cursor but not yet part of the text.
-struct Preedit {
-    QString text;
-    QList<QTextLayout::FormatRange> formats; // positions within text
-    qsizetype cursor = 0;                    // within text
-    bool cursor_visible = true;
-};
 
 class LineView {
 public:
