@@ -106,10 +106,6 @@ QChar LineField::maskCharacter() const {
                                                                              : QChar(u'\u25CF');
 }
 
-QString LineField::takeText() {
-    return control_.take_text();
-}
-
 // ---- The text and its changes, as the screen and assistive technology are told them ----
 
 void LineField::prepare_told_change(qsizetype at, qsizetype removed_size) {
@@ -158,18 +154,6 @@ void LineField::show_change(qsizetype at, qsizetype /*removed_size*/, const QStr
     release_wiped(removed);
 }
 
-void LineField::setText(const QString& text) {
-    control_.set_text(text);
-}
-
-void LineField::clear() {
-    control_.clear();
-}
-
-void LineField::wipe() {
-    control_.wipe();
-}
-
 bool LineField::replaceRange(qsizetype start, qsizetype end, const QString& text) {
     if (control_.is_read_only() || !isEnabled()) {
         return false;
@@ -186,18 +170,6 @@ bool LineField::replaceRange(qsizetype start, qsizetype end, const QString& text
 void LineField::tell_too_long_later(qsizetype would_hold) {
     QMetaObject::invokeMethod(
         this, [this, would_hold] { emit tooLong(would_hold); }, Qt::QueuedConnection);
-}
-
-void LineField::insert(const QString& text) {
-    control_.insert(text);
-}
-
-void LineField::undo() {
-    control_.undo();
-}
-
-void LineField::redo() {
-    control_.redo();
 }
 
 // ---- Cursor and selection ----
@@ -235,22 +207,6 @@ void LineField::move_cursor(qsizetype position, bool select) {
 void LineField::setCursorPosition(qsizetype position) {
     control_.set_cursor_position(position);
     restart_blinking();
-}
-
-QString LineField::selectedText() const {
-    return control_.selected_text();
-}
-
-void LineField::setSelection(qsizetype start, qsizetype length) {
-    control_.set_selection(start, length);
-}
-
-void LineField::selectAll() {
-    control_.select_all();
-}
-
-void LineField::deselect() {
-    control_.deselect();
 }
 
 void LineField::setReadOnly(bool read_only) {

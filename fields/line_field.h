@@ -71,7 +71,7 @@ public:
     [[nodiscard]] QChar maskCharacter() const;
     // Gives the whole text and empties the field, keeping no copy of it. The undo history is
     // cleared.
-    [[nodiscard]] QString takeText();
+    [[nodiscard]] QString takeText() { return control_.take_text(); }
 
     [[nodiscard]] bool isReadOnly() const noexcept { return control_.is_read_only(); }
     void setReadOnly(bool read_only);
@@ -83,12 +83,12 @@ public:
     void setCursorPosition(qsizetype position);
 
     [[nodiscard]] bool hasSelectedText() const noexcept { return control_.has_selection(); }
-    [[nodiscard]] QString selectedText() const;
+    [[nodiscard]] QString selectedText() const { return control_.selected_text(); }
     // The selection's first position, or -1 when nothing is selected.
     [[nodiscard]] qsizetype selectionStart() const noexcept { return control_.selection_start(); }
     [[nodiscard]] qsizetype selectionEnd() const noexcept { return control_.selection_end(); }
     // Selects length characters from start; the cursor goes to the selection's end.
-    void setSelection(qsizetype start, qsizetype length);
+    void setSelection(qsizetype start, qsizetype length) { control_.set_selection(start, length); }
 
     // What a copy or cut puts on the clipboard is a QMimeData with the selected text; its
     // owner may add formats to it (a mark that tells clipboard managers to keep no copy, say)
@@ -132,21 +132,21 @@ public slots:
     // Replaces the whole text, as a program does: the cursor goes to its end and the undo
     // history is cleared. A text longer than maxLength() is not taken; the field keeps what it
     // had (the program checks the length first).
-    void setText(const QString& text);
+    void setText(const QString& text) { control_.set_text(text); }
     // Empties the field; an undo brings the text back.
-    void clear();
+    void clear() { control_.clear(); }
     // Empties the field for good: the text and the whole undo history go, and what the field
     // alone held of them is overwritten, so that no undo or redo brings anything back.
-    void wipe();
-    void selectAll();
-    void deselect();
-    void undo();
-    void redo();
+    void wipe() { control_.wipe(); }
+    void selectAll() { control_.select_all(); }
+    void deselect() { control_.deselect(); }
+    void undo() { control_.undo(); }
+    void redo() { control_.redo(); }
     void cut();
     void copy() const;
     void paste();
     // Inserts text at the cursor, in place of the selection, as the user's edit.
-    void insert(const QString& text);
+    void insert(const QString& text) { control_.insert(text); }
 
 signals:
     // The text changed, by the user or the program.
