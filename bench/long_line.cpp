@@ -17,9 +17,9 @@
 #include "core/fernet.h"
 #include "core/key_file.h"
 #include "fields/line_field.h"
-#include "window/dialogs.h"
+#include "window/images/resources.h"
 #include "window/main_window.h"
-#include "window/resources.h"
+#include "window/messages/dialogs.h"
 
 #include <QAbstractButton>
 #include <QApplication>

@@ -27,10 +27,10 @@
 #include "bench/case_output.h"
 #include "core/fernet.h"
 #include "core/key_file.h"
-#include "window/dialogs.h"
-#include "window/field_limit.h"
+#include "window/images/resources.h"
 #include "window/main_window.h"
-#include "window/resources.h"
+#include "window/messages/dialogs.h"
+#include "window/messages/field_limit.h"
 
 #include <QAbstractButton>
 #include <QAccessible>

@@ -17,9 +17,9 @@
 //        (defaults: 400 rounds of 2,000 characters, the first of them the warm-up)
 #include "core/key_file.h"
 #include "fields/line_field.h"
-#include "window/dialogs.h"
+#include "window/images/resources.h"
 #include "window/main_window.h"
-#include "window/resources.h"
+#include "window/messages/dialogs.h"
 
 #include <QAbstractButton>
 #include <QAccessible>

@@ -22,13 +22,13 @@
 //
 // Usage: word_prompt_bench                 every case; a table on stdout
 //        word_prompt_bench --case NAME      one case; one line of key=value
-#include "window/word_prompt.h"
+#include "window/word_prompt/word_prompt.h"
 
 #include "bench/case_output.h"
 #include "fields/line_field.h"
-#include "window/common_words.h"
-#include "window/dialogs.h"
-#include "window/field_limit.h"
+#include "window/messages/dialogs.h"
+#include "window/messages/field_limit.h"
+#include "window/word_prompt/common_words.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -117,7 +117,7 @@ private:
 struct Prompt {
     RecordingDialogs messages;
     sealwright::WordPrompt prompt{QStringLiteral("Secret Key"),
-                                  QStringLiteral("Enter a personal Key"), nullptr, &messages};
+                                  QStringLiteral("Enter a personal Key"), messages};
     fields::LineField* field = nullptr;
     QLabel* hint = nullptr;
 

@@ -3,10 +3,10 @@
 #include "core/crypto_library.h"
 #include "core/key_file.h"
 #include "window/app_info.h"
-#include "window/crypto_library_message.h"
-#include "window/dialogs.h"
-#include "window/secret_word.h"
-#include "window/wait_cursor.h"
+#include "window/messages/crypto_library_message.h"
+#include "window/messages/dialogs.h"
+#include "window/messages/wait_cursor.h"
+#include "window/word_prompt/secret_word.h"
 
 #include <QCoreApplication>
 #include <QString>

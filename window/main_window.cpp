@@ -2,11 +2,12 @@
 
 #include "fields/line_field.h"
 #include "window/app_info.h"
-#include "window/field_limit.h"
 #include "window/fonts.h"
+#include "window/images/sharp_image_label.h"
 #include "window/keygen_about.h"
-#include "window/sharp_image_label.h"
-#include "window/spoken_note.h"
+#include "window/message_box_dialogs.h"
+#include "window/messages/field_limit.h"
+#include "window/messages/spoken_note.h"
 
 #include <QAction>
 #include <QGridLayout>

@@ -5,11 +5,11 @@
 #include "core/key_file.h"
 #include "fields/line_field.h"
 #include "fields/wiped_text.h"
-#include "window/crypto_library_message.h"
-#include "window/dialogs.h"
-#include "window/field_limit.h"
+#include "window/messages/crypto_library_message.h"
+#include "window/messages/dialogs.h"
+#include "window/messages/field_limit.h"
+#include "window/messages/wait_cursor.h"
 #include "window/utf8_text.h"
-#include "window/wait_cursor.h"
 
 #include <QClipboard>
 #include <QCoreApplication>

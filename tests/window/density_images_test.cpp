@@ -1,9 +1,9 @@
 // The logo and the small icon at the screen's pixel density. ctest runs this class at scale 1,
 // 1.5 and 2 (QT_SCALE_FACTOR); each test checks what that scale must show.
 #include "tests/window/window_fixture.h"
-#include "window/image_density.h"
-#include "window/image_reduce.h"
-#include "window/resources.h"
+#include "window/images/image_density.h"
+#include "window/images/image_reduce.h"
+#include "window/images/resources.h"
 
 #include <QImageReader>
 #include <QLabel>

@@ -1,7 +1,7 @@
 // A Dialogs that records every message and answers the word prompt from a queue.
 #pragma once
 
-#include "window/dialogs.h"
+#include "window/messages/dialogs.h"
 
 #include <QApplication>
 #include <QMetaType>

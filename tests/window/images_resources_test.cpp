@@ -1,10 +1,10 @@
 // Reducing the images, and finding and loading the res files.
 #include "tests/window/hostile_images.h"
 #include "tests/window/window_fixture.h"
-#include "window/encoded_icon_engine.h"
-#include "window/icon_file.h"
-#include "window/image_reduce.h"
-#include "window/resources.h"
+#include "window/images/encoded_icon_engine.h"
+#include "window/images/icon_file.h"
+#include "window/images/image_reduce.h"
+#include "window/images/resources.h"
 
 #include <QDir>
 #include <QFile>

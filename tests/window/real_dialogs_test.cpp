@@ -1,7 +1,8 @@
 // The real message boxes and word prompt, driven as a user would.
 #include "tests/window/memory_search.h"
 #include "tests/window/window_fixture.h"
-#include "window/word_prompt.h"
+#include "window/message_box_dialogs.h"
+#include "window/word_prompt/word_prompt.h"
 
 #include <QAction>
 #include <QClipboard>

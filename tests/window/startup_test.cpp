@@ -1,6 +1,6 @@
 // Start-up state, menu, fonts, layout and the ways to end the program.
 #include "tests/window/window_fixture.h"
-#include "window/field_limit.h"
+#include "window/messages/field_limit.h"
 
 #include <QAction>
 #include <QFile>
