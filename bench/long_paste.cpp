@@ -318,16 +318,16 @@ public:
 class MeasuringDialogs final : public Dialogs {
 public:
     void set_parent(QWidget* parent) { parent_ = parent; }
-    void information(const QString& title, const QString& text) override {
+    void show_information(const QString& title, const QString& text) override {
         show(QMessageBox::Information, title, text);
     }
-    void warning(const QString& title, const QString& text) override {
+    void show_warning(const QString& title, const QString& text) override {
         show(QMessageBox::Warning, title, text);
     }
-    void error(const QString& title, const QString& text) override {
+    void show_error(const QString& title, const QString& text) override {
         show(QMessageBox::Critical, title, text);
     }
-    std::optional<QString> ask_word(const QString&, const QString&) override {
+    std::optional<QString> show_word_prompt(const QString&, const QString&) override {
         fail("the window asked for a word");
     }
 

@@ -2,6 +2,34 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de" sourcelanguage="en">
 <context>
+    <name>About</name>
+    <message>
+        <source>%1
+
+Code Language:
+%2
+
+Written by:
+%3
+
+%4</source>
+        <extracomment>%1 is the program&apos;s name, %2 the language it is written in, %3 its author and %4 its maker&apos;s web address.</extracomment>
+        <translation>%1
+
+Programmiersprache:
+%2
+
+Geschrieben von:
+%3
+
+%4</translation>
+    </message>
+    <message>
+        <source>About this Software!</source>
+        <translation>Über dieses Programm</translation>
+    </message>
+</context>
+<context>
     <name>ActionGuard</name>
     <message>
         <source>Out of Memory</source>
@@ -64,7 +92,7 @@ Verschlüsseln Sie einen kürzeren Text. Es wurde nichts geändert.</translation
     </message>
 </context>
 <context>
-    <name>KeygenAbout</name>
+    <name>Keygen</name>
     <message>
         <source>Your secret key file (crypter.key)
 have been successfully created out of the word
@@ -122,31 +150,6 @@ Ihre Schlüsseldatei ist unverändert. Bitte versuchen Sie es erneut.</translati
     <message>
         <source>KeyFile Not Saved</source>
         <translation>Schlüsseldatei nicht gespeichert</translation>
-    </message>
-    <message>
-        <source>%1
-
-Code Language:
-%2
-
-Written by:
-%3
-
-%4</source>
-        <extracomment>%1 is the program&apos;s name, %2 the language it is written in, %3 its author and %4 its maker&apos;s web address.</extracomment>
-        <translation>%1
-
-Programmiersprache:
-%2
-
-Geschrieben von:
-%3
-
-%4</translation>
-    </message>
-    <message>
-        <source>About this Software!</source>
-        <translation>Über dieses Programm</translation>
     </message>
     <message>
         <source>Can&apos;t save the key file crypter.key in this folder!

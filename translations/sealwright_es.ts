@@ -2,6 +2,34 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="es" sourcelanguage="en">
 <context>
+    <name>About</name>
+    <message>
+        <source>%1
+
+Code Language:
+%2
+
+Written by:
+%3
+
+%4</source>
+        <extracomment>%1 is the program&apos;s name, %2 the language it is written in, %3 its author and %4 its maker&apos;s web address.</extracomment>
+        <translation>%1
+
+Lenguaje de programación:
+%2
+
+Escrito por:
+%3
+
+%4</translation>
+    </message>
+    <message>
+        <source>About this Software!</source>
+        <translation>Acerca de este programa</translation>
+    </message>
+</context>
+<context>
     <name>ActionGuard</name>
     <message>
         <source>Out of Memory</source>
@@ -64,7 +92,7 @@ Cifre un texto más corto. No se ha cambiado nada.</translation>
     </message>
 </context>
 <context>
-    <name>KeygenAbout</name>
+    <name>Keygen</name>
     <message>
         <source>Your secret key file (crypter.key)
 have been successfully created out of the word
@@ -122,31 +150,6 @@ Su archivo de clave no ha cambiado. Vuelva a intentarlo.</translation>
     <message>
         <source>KeyFile Not Saved</source>
         <translation>Archivo de clave no guardado</translation>
-    </message>
-    <message>
-        <source>%1
-
-Code Language:
-%2
-
-Written by:
-%3
-
-%4</source>
-        <extracomment>%1 is the program&apos;s name, %2 the language it is written in, %3 its author and %4 its maker&apos;s web address.</extracomment>
-        <translation>%1
-
-Lenguaje de programación:
-%2
-
-Escrito por:
-%3
-
-%4</translation>
-    </message>
-    <message>
-        <source>About this Software!</source>
-        <translation>Acerca de este programa</translation>
     </message>
     <message>
         <source>Can&apos;t save the key file crypter.key in this folder!

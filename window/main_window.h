@@ -2,8 +2,8 @@
 #pragma once
 
 #include "window/images/resources.h"
-#include "window/messages/action_guard.h"
 #include "window/messages/dialogs.h"
+#include "window/messages/run_action.h"
 #include "window/page_actions.h"
 
 #include <QCoreApplication>

@@ -17,19 +17,20 @@ void show_message(QWidget* parent, QMessageBox::Icon icon, const QString& title,
 
 } // namespace
 
-void MessageBoxDialogs::information(const QString& title, const QString& text) {
+void MessageBoxDialogs::show_information(const QString& title, const QString& text) {
     show_message(parent_, QMessageBox::Information, title, text);
 }
 
-void MessageBoxDialogs::warning(const QString& title, const QString& text) {
+void MessageBoxDialogs::show_warning(const QString& title, const QString& text) {
     show_message(parent_, QMessageBox::Warning, title, text);
 }
 
-void MessageBoxDialogs::error(const QString& title, const QString& text) {
+void MessageBoxDialogs::show_error(const QString& title, const QString& text) {
     show_message(parent_, QMessageBox::Critical, title, text);
 }
 
-std::optional<QString> MessageBoxDialogs::ask_word(const QString& title, const QString& label) {
+std::optional<QString> MessageBoxDialogs::show_word_prompt(const QString& title,
+                                                           const QString& label) {
     // What the prompt itself has to say (a word too long for its field) shows over the prompt.
     MessageBoxDialogs over_prompt(nullptr);
     WordPrompt prompt(title, label, over_prompt, parent_);

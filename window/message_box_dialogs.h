@@ -15,13 +15,13 @@ class MessageBoxDialogs final : public Dialogs {
 public:
     explicit MessageBoxDialogs(QWidget* parent) noexcept : parent_(parent) {}
 
-    void information(const QString& title, const QString& text) override;
-    void warning(const QString& title, const QString& text) override;
-    void error(const QString& title, const QString& text) override;
-    [[nodiscard]] std::optional<QString> ask_word(const QString& title,
-                                                  const QString& label) override;
-
 private:
+    void show_information(const QString& title, const QString& text) override;
+    void show_warning(const QString& title, const QString& text) override;
+    void show_error(const QString& title, const QString& text) override;
+    [[nodiscard]] std::optional<QString> show_word_prompt(const QString& title,
+                                                          const QString& label) override;
+
     QWidget* parent_;
 };
 

@@ -1,8 +1,8 @@
 #include "window/word_prompt/word_prompt.h"
 
 #include "fields/line_field.h"
-#include "window/messages/action_guard.h"
 #include "window/messages/field_limit.h"
+#include "window/messages/run_action.h"
 #include "window/messages/spoken_note.h"
 #include "window/word_prompt/word_strength.h"
 

@@ -1,4 +1,4 @@
-// Start-up state, menu, fonts, layout and the ways to end the program.
+// The window as it first shows: its state, menu, fonts and layout, and the ways to end the program.
 #include "tests/window/window_fixture.h"
 #include "window/messages/field_limit.h"
 
@@ -15,11 +15,11 @@
 #include <QWindow>
 #include <algorithm>
 
-class StartupTest : public WindowFixture {
+class FirstStateTest : public WindowFixture {
     Q_OBJECT
 
 private slots:
-    void start_up_state();
+    void first_state();
     void menu_items();
     void fonts_data();
     void fonts();
@@ -51,7 +51,7 @@ bool centred(int start, int size, int cell_start, int cell_size) {
 
 } // namespace
 
-void StartupTest::start_up_state() {
+void FirstStateTest::first_state() {
     window_->show();
     QVERIFY(QTest::qWaitForWindowExposed(window_.get()));
 
@@ -125,7 +125,7 @@ void StartupTest::start_up_state() {
     QVERIFY(dialogs_->shown.empty());
 }
 
-void StartupTest::menu_items() {
+void FirstStateTest::menu_items() {
     auto* bar = item<QMenuBar>("menu");
     QCOMPARE(window_->menuBar(), bar);
     auto* menu = item<QMenu>("new_item");
@@ -148,7 +148,7 @@ void StartupTest::menu_items() {
     }
 }
 
-void StartupTest::fonts_data() {
+void FirstStateTest::fonts_data() {
     QTest::addColumn<QString>("name");
     QTest::addColumn<int>("point_size");
     for (const char* name : {"tablbl1", "tablbl2"}) {
@@ -165,7 +165,7 @@ void StartupTest::fonts_data() {
     }
 }
 
-void StartupTest::fonts() {
+void FirstStateTest::fonts() {
     QFETCH(QString, name);
     QFETCH(int, point_size);
     auto* widget = item<QWidget>(qPrintable(name));
@@ -176,7 +176,7 @@ void StartupTest::fonts() {
     QCOMPARE(used.pointSize(), point_size);
 }
 
-void StartupTest::page_grid_layout_data() {
+void FirstStateTest::page_grid_layout_data() {
     QTest::addColumn<int>("index");
     QTest::addColumn<QStringList>("names");
     QTest::newRow("Decrypt") << 0
@@ -199,7 +199,7 @@ void StartupTest::page_grid_layout_data() {
                                             "clear_btn2"};
 }
 
-void StartupTest::page_grid_layout() {
+void FirstStateTest::page_grid_layout() {
     QFETCH(int, index);
     QFETCH(QStringList, names);
     item<QTabWidget>("tab_control")->setCurrentIndex(index);
@@ -268,7 +268,7 @@ void StartupTest::page_grid_layout() {
     }
 }
 
-void StartupTest::only_the_notebook_grows() {
+void FirstStateTest::only_the_notebook_grows() {
     window_->show();
     QVERIFY(QTest::qWaitForWindowExposed(window_.get()));
     auto* page = item<QWidget>("tab1");
@@ -293,7 +293,7 @@ void StartupTest::only_the_notebook_grows() {
     QCOMPARE(page_items(), before);
 }
 
-void StartupTest::bottom_strip_layout() {
+void FirstStateTest::bottom_strip_layout() {
     window_->show();
     QVERIFY(QTest::qWaitForWindowExposed(window_.get()));
     auto* strip = item<QWidget>("bottom_strip");
@@ -322,7 +322,7 @@ void StartupTest::bottom_strip_layout() {
     }
 }
 
-void StartupTest::images_are_shown_reduced() {
+void FirstStateTest::images_are_shown_reduced() {
     const sealwright::Resources resources = test_resources();
     // Pixmaps keep their pixels premultiplied.
     constexpr auto format = QImage::Format_ARGB32_Premultiplied;
@@ -332,14 +332,14 @@ void StartupTest::images_are_shown_reduced() {
              resources.icon_fit.convertToFormat(format));
 }
 
-void StartupTest::exit_routes_data() {
+void FirstStateTest::exit_routes_data() {
     QTest::addColumn<QString>("route");
     QTest::newRow("File menu, Exit") << "menu";
     QTest::newRow("Exit button") << "button";
     QTest::newRow("window frame's close") << "frame";
 }
 
-void StartupTest::exit_routes() {
+void FirstStateTest::exit_routes() {
     QFETCH(QString, route);
     window_->show();
     QVERIFY(QTest::qWaitForWindowExposed(window_.get()));
@@ -363,6 +363,6 @@ void StartupTest::exit_routes() {
     QVERIFY(dialogs_->shown.empty());
 }
 
-SEALWRIGHT_TEST_CLASS(StartupTest)
+SEALWRIGHT_TEST_CLASS(FirstStateTest)
 
-#include "startup_test.moc"
+#include "first_state_test.moc"

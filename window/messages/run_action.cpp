@@ -1,4 +1,4 @@
-#include "window/messages/action_guard.h"
+#include "window/messages/run_action.h"
 
 #include <QCoreApplication>
 #include <QString>
@@ -7,7 +7,8 @@ namespace sealwright {
 
 namespace {
 
-// The context in which the messages of a failed action are translated.
+// The context in which the messages of a failed action are translated: run_action guards the
+// action.
 struct ActionGuard {
     Q_DECLARE_TR_FUNCTIONS(ActionGuard)
 };

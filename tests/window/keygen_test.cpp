@@ -1,4 +1,4 @@
-// "Generate New Key" and "About.." from the File menu.
+// "Generate New Key" from the File menu.
 #include "core/fernet.h"
 #include "tests/window/window_fixture.h"
 
@@ -7,7 +7,7 @@
 #include <QFile>
 #include <QTest>
 
-class KeygenAboutTest : public WindowFixture {
+class KeygenTest : public WindowFixture {
     Q_OBJECT
 
 private slots:
@@ -17,7 +17,6 @@ private slots:
     void regenerating_from_another_word_and_back();
     void keygen_refusals_leave_the_key_file_data();
     void keygen_refusals_leave_the_key_file();
-    void about_dialog();
 };
 
 namespace {
@@ -29,7 +28,7 @@ const QString complete_text = QStringLiteral(
     "text!");
 } // namespace
 
-void KeygenAboutTest::keygen_makes_the_key_file() {
+void KeygenTest::keygen_makes_the_key_file() {
     const QString word = QStringLiteral("Zebra-Quartz");
     generate_key(word);
 
@@ -49,7 +48,7 @@ void KeygenAboutTest::keygen_makes_the_key_file() {
     QVERIFY(QApplication::overrideCursor() == nullptr);
 }
 
-void KeygenAboutTest::keygen_takes_the_word_as_typed_data() {
+void KeygenTest::keygen_takes_the_word_as_typed_data() {
     QTest::addColumn<QString>("word");
     QTest::newRow("one blank") << QStringLiteral(" ");
     QTest::newRow("blanks at both ends") << QStringLiteral("  padded  ");
@@ -57,7 +56,7 @@ void KeygenAboutTest::keygen_takes_the_word_as_typed_data() {
     QTest::newRow("letter case kept") << QStringLiteral("CaseMatters");
 }
 
-void KeygenAboutTest::keygen_takes_the_word_as_typed() {
+void KeygenTest::keygen_takes_the_word_as_typed() {
     QFETCH(QString, word);
     generate_key(word);
     QCOMPARE(read_file(key_file), key_text_of(word.toUtf8()));
@@ -70,7 +69,7 @@ void KeygenAboutTest::keygen_takes_the_word_as_typed() {
     }
 }
 
-void KeygenAboutTest::regenerating_from_another_word_and_back() {
+void KeygenTest::regenerating_from_another_word_and_back() {
     generate_key(QStringLiteral("first word"));
     const QByteArray first_key = read_file(key_file);
     const sealwright::PageFields& encrypt = window_->encrypt_page();
@@ -95,7 +94,7 @@ void KeygenAboutTest::regenerating_from_another_word_and_back() {
     QCOMPARE(decrypt.output->text(), QStringLiteral("made under the first word"));
 }
 
-void KeygenAboutTest::keygen_refusals_leave_the_key_file_data() {
+void KeygenTest::keygen_refusals_leave_the_key_file_data() {
     QTest::addColumn<bool>("cancel");
     QTest::addColumn<bool>("old_key_file");
     QTest::addColumn<DialogKind>("kind");
@@ -112,7 +111,7 @@ void KeygenAboutTest::keygen_refusals_leave_the_key_file_data() {
     }
 }
 
-void KeygenAboutTest::keygen_refusals_leave_the_key_file() {
+void KeygenTest::keygen_refusals_leave_the_key_file() {
     QFETCH(bool, cancel);
     QFETCH(bool, old_key_file);
     QFETCH(DialogKind, kind);
@@ -139,16 +138,6 @@ void KeygenAboutTest::keygen_refusals_leave_the_key_file() {
              old_key_file ? 1 : 0);
 }
 
-void KeygenAboutTest::about_dialog() {
-    item<QAction>("about")->trigger();
-    QCOMPARE(dialogs_->shown.size(), 1u);
-    QCOMPARE(dialogs_->shown[0].kind, DialogKind::information);
-    QCOMPARE(dialogs_->shown[0].title, QStringLiteral("About this Software!"));
-    QCOMPARE(dialogs_->shown[0].text,
-             QStringLiteral("Sealwright\n\nCode Language:\nC++\n\nWritten by:\nTarnvale\n\n"
-                            "https://tarnvale.org/sealwright"));
-}
+SEALWRIGHT_TEST_CLASS(KeygenTest)
 
-SEALWRIGHT_TEST_CLASS(KeygenAboutTest)
-
-#include "keygen_about_test.moc"
+#include "keygen_test.moc"

@@ -1,4 +1,4 @@
-// The File menu's "Generate New Key" and "About.." items.
+// The File menu's "Generate New Key" item.
 #pragma once
 
 namespace sealwright {
@@ -7,8 +7,5 @@ class Dialogs;
 
 // Asks for a personal word, derives the key from it and replaces the key file.
 void keygen(Dialogs& dialogs);
-
-// Shows who made the program.
-void about(Dialogs& dialogs);
 
 } // namespace sealwright

@@ -1,4 +1,5 @@
-// Runs the action behind a button or menu item so that no exception leaves it.
+// Runs the action behind a button or menu item so that no exception leaves it, and tells the
+// user when one could not be finished.
 #pragma once
 
 #include "window/messages/dialogs.h"
