@@ -1,4 +1,5 @@
-// A wait cursor over the whole application for as long as the object lives.
+// A wait cursor over the whole application for as long as the object lives. The dialogs lift it
+// while a message or prompt is open (window/messages/dialogs.h).
 #pragma once
 
 #include <QApplication>
