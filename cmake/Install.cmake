@@ -21,8 +21,9 @@ install(CODE "
 
 # The program looks for its images and translations in ../share/sealwright/res beside its
 # executable.
-install(FILES ${PROJECT_SOURCE_DIR}/res/icon.ico ${PROJECT_SOURCE_DIR}/res/logo.png
-              ${PROJECT_SOURCE_DIR}/res/icon.png ${SEALWRIGHT_TRANSLATION_FILES}
+set(image_dir ${PROJECT_SOURCE_DIR}/window/images/res)
+install(FILES ${image_dir}/icon.ico ${image_dir}/logo.png ${image_dir}/icon.png
+              ${SEALWRIGHT_TRANSLATION_FILES}
         DESTINATION ${CMAKE_INSTALL_DATADIR}/sealwright/res)
 # The strength hint's common words, a separate work under its own licence that the program
 # reads as data, with that licence beside it: in ../share/sealwright/words beside the executable.

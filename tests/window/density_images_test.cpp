@@ -141,7 +141,7 @@ void DensityImagesTest::shown_images_match_their_sources() {
     QFETCH(int, n);
     QFETCH(double, limit_at_1);
     QFETCH(double, limit_above_1);
-    const QString res = QStringLiteral(SEALWRIGHT_SOURCE_DIR "/res");
+    const QString res = QStringLiteral(SEALWRIGHT_SOURCE_DIR "/window/images/res");
     auto loaded = sealwright::load_resources({res});
     QVERIFY(std::holds_alternative<sealwright::Resources>(loaded));
     sealwright::MainWindow window(std::get<sealwright::Resources>(loaded));
@@ -175,7 +175,7 @@ void DensityImagesTest::shown_images_match_their_sources() {
 }
 
 void DensityImagesTest::window_icon_offers_every_size() {
-    const QString res = QStringLiteral(SEALWRIGHT_SOURCE_DIR "/res");
+    const QString res = QStringLiteral(SEALWRIGHT_SOURCE_DIR "/window/images/res");
     auto loaded = sealwright::load_resources({res});
     QVERIFY(std::holds_alternative<sealwright::Resources>(loaded));
     sealwright::MainWindow window(std::get<sealwright::Resources>(loaded));
