@@ -9,9 +9,9 @@
 #include "startup/out_of_memory.h"
 #include "startup/process_hardening.h"
 #include "window/app_info.h"
+#include "window/images/resources.h"
 #include "window/main_window.h"
-#include "window/resources.h"
-#include "window/translations.h"
+#include "window/translations/translations.h"
 
 #include <cstdio>
 #include <optional>

@@ -86,7 +86,8 @@ def set_up(base, name, files, program, translations):
         os.makedirs(os.path.join(folder, sub))
     shutil.copy(program, os.path.join(folder, "bin/sealwright"))
     for image in ("icon.ico", "logo.png", "icon.png"):
-        shutil.copy(os.path.join(ROOT, "res", image), os.path.join(folder, "work/res", image))
+        shutil.copy(os.path.join(ROOT, "window", "images", "res", image),
+                    os.path.join(folder, "work/res", image))
     shutil.copy(os.path.join(translations, "sealwright_de.qm"), os.path.join(folder, "bin/res"))
     for relative, content in files.items():
         path = os.path.join(folder, relative)

@@ -27,10 +27,10 @@
 #include "bench/case_output.h"
 #include "core/fernet.h"
 #include "core/key_file.h"
-#include "window/dialogs.h"
-#include "window/field_limit.h"
+#include "window/images/resources.h"
 #include "window/main_window.h"
-#include "window/resources.h"
+#include "window/messages/dialogs.h"
+#include "window/messages/field_limit.h"
 
 #include <QAbstractButton>
 #include <QAccessible>
@@ -318,16 +318,16 @@ public:
 class MeasuringDialogs final : public Dialogs {
 public:
     void set_parent(QWidget* parent) { parent_ = parent; }
-    void information(const QString& title, const QString& text) override {
+    void show_information(const QString& title, const QString& text) override {
         show(QMessageBox::Information, title, text);
     }
-    void warning(const QString& title, const QString& text) override {
+    void show_warning(const QString& title, const QString& text) override {
         show(QMessageBox::Warning, title, text);
     }
-    void error(const QString& title, const QString& text) override {
+    void show_error(const QString& title, const QString& text) override {
         show(QMessageBox::Critical, title, text);
     }
-    std::optional<QString> ask_word(const QString&, const QString&) override {
+    std::optional<QString> show_word_prompt(const QString&, const QString&) override {
         fail("the window asked for a word");
     }
 

@@ -17,9 +17,9 @@
 //        (defaults: 400 rounds of 2,000 characters, the first of them the warm-up)
 #include "core/key_file.h"
 #include "fields/line_field.h"
-#include "window/dialogs.h"
+#include "window/images/resources.h"
 #include "window/main_window.h"
-#include "window/resources.h"
+#include "window/messages/dialogs.h"
 
 #include <QAbstractButton>
 #include <QAccessible>
@@ -62,10 +62,10 @@ long status_kib(const std::string& field) {
 // Any dialog means the action failed: the benchmark stops and says which.
 class FailingDialogs final : public Dialogs {
 public:
-    void information(const QString& title, const QString& text) override { stop(title, text); }
-    void warning(const QString& title, const QString& text) override { stop(title, text); }
-    void error(const QString& title, const QString& text) override { stop(title, text); }
-    std::optional<QString> ask_word(const QString& title, const QString& label) override {
+    void show_information(const QString& title, const QString& text) override { stop(title, text); }
+    void show_warning(const QString& title, const QString& text) override { stop(title, text); }
+    void show_error(const QString& title, const QString& text) override { stop(title, text); }
+    std::optional<QString> show_word_prompt(const QString& title, const QString& label) override {
         stop(title, label);
     }
 

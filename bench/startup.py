@@ -50,7 +50,8 @@ MARK_BUS = ("import os, sys; "
 
 def measure(program, rss_after):
     with tempfile.TemporaryDirectory() as workdir:
-        shutil.copytree(os.path.join(ROOT, "res"), os.path.join(workdir, "res"))
+        shutil.copytree(os.path.join(ROOT, "window", "images", "res"),
+                        os.path.join(workdir, "res"))
         result, ok = xwindow.run([program], workdir, 10.0, rss_after, "window", None)
     if not ok or result.get("mapped") != "yes":
         raise SystemExit(f"startup: {program} did not show its window and end cleanly: {result}")

@@ -22,13 +22,13 @@
 //
 // Usage: word_prompt_bench                 every case; a table on stdout
 //        word_prompt_bench --case NAME      one case; one line of key=value
-#include "window/word_prompt.h"
+#include "window/word_prompt/word_prompt.h"
 
 #include "bench/case_output.h"
 #include "fields/line_field.h"
-#include "window/common_words.h"
-#include "window/dialogs.h"
-#include "window/field_limit.h"
+#include "window/messages/dialogs.h"
+#include "window/messages/field_limit.h"
+#include "window/word_prompt/common_words.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -97,10 +97,10 @@ QString mixed_word(qsizetype size) {
 // Records when the prompt asked for a message, instead of showing one.
 class RecordingDialogs final : public sealwright::Dialogs {
 public:
-    void information(const QString& title, const QString&) override { record(title); }
-    void warning(const QString& title, const QString&) override { record(title); }
-    void error(const QString& title, const QString&) override { record(title); }
-    std::optional<QString> ask_word(const QString&, const QString&) override {
+    void show_information(const QString& title, const QString&) override { record(title); }
+    void show_warning(const QString& title, const QString&) override { record(title); }
+    void show_error(const QString& title, const QString&) override { record(title); }
+    std::optional<QString> show_word_prompt(const QString&, const QString&) override {
         fail("asked for a word");
     }
 
@@ -115,9 +115,9 @@ private:
 };
 
 struct Prompt {
-    RecordingDialogs messages;
+    RecordingDialogs dialogs;
     sealwright::WordPrompt prompt{QStringLiteral("Secret Key"),
-                                  QStringLiteral("Enter a personal Key"), nullptr, &messages};
+                                  QStringLiteral("Enter a personal Key"), dialogs};
     fields::LineField* field = nullptr;
     QLabel* hint = nullptr;
 
@@ -222,8 +222,8 @@ int paste_case(qsizetype size) {
     const auto handled = Clock::now();
     QCoreApplication::processEvents();
     std::string outcome;
-    if (prompt.messages.asked_at) {
-        outcome = "refused(" + prompt.messages.title.toStdString() + ")";
+    if (prompt.dialogs.asked_at) {
+        outcome = "refused(" + prompt.dialogs.title.toStdString() + ")";
         if (prompt.field->text() != QStringLiteral("ab")) {
             fail("refused, yet the field changed");
         }
@@ -232,7 +232,7 @@ int paste_case(qsizetype size) {
     } else {
         fail("the field holds " + std::to_string(prompt.field->text().size()) + " characters");
     }
-    const auto answered = prompt.messages.asked_at.value_or(handled);
+    const auto answered = prompt.dialogs.asked_at.value_or(handled);
     std::printf("chars=%lld paste_ms=%.1f outcome=%s peak_before_mib=%.1f peak_mib=%.1f\n",
                 static_cast<long long>(size), ms_between(start, answered), outcome.c_str(),
                 before_mib, peak_mib());

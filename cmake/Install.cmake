@@ -21,12 +21,13 @@ install(CODE "
 
 # The program looks for its images and translations in ../share/sealwright/res beside its
 # executable.
-install(FILES ${PROJECT_SOURCE_DIR}/res/icon.ico ${PROJECT_SOURCE_DIR}/res/logo.png
-              ${PROJECT_SOURCE_DIR}/res/icon.png ${SEALWRIGHT_TRANSLATION_FILES}
+set(image_dir ${PROJECT_SOURCE_DIR}/window/images/res)
+install(FILES ${image_dir}/icon.ico ${image_dir}/logo.png ${image_dir}/icon.png
+              ${SEALWRIGHT_TRANSLATION_FILES}
         DESTINATION ${CMAKE_INSTALL_DATADIR}/sealwright/res)
 # The strength hint's common words, a separate work under its own licence that the program
 # reads as data, with that licence beside it: in ../share/sealwright/words beside the executable.
-install(FILES ${SEALWRIGHT_COMMON_WORDS} ${PROJECT_SOURCE_DIR}/window/words/COPYING
+install(FILES ${SEALWRIGHT_COMMON_WORDS} ${PROJECT_SOURCE_DIR}/window/word_prompt/words/COPYING
         DESTINATION ${CMAKE_INSTALL_DATADIR}/sealwright/words)
 install(FILES ${packaging_dir}/${SEALWRIGHT_APP_ID}.desktop
         DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
@@ -34,12 +35,12 @@ install(FILES ${packaging_dir}/${SEALWRIGHT_COMPONENT_ID}.metainfo.xml
         DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
 install(DIRECTORY ${packaging_dir}/icons/hicolor DESTINATION ${CMAKE_INSTALL_DATADIR}/icons)
 # The copyright file: the program's licence, then the sources and licences of the word list that
-# the package installs beside it (window/words/COPYING).
+# the package installs beside it (window/word_prompt/words/COPYING).
 file(READ ${PROJECT_SOURCE_DIR}/LICENSE program_licence)
-file(READ ${PROJECT_SOURCE_DIR}/window/words/COPYING word_list_licences)
+file(READ ${PROJECT_SOURCE_DIR}/window/word_prompt/words/COPYING word_list_licences)
 file(WRITE ${PROJECT_BINARY_DIR}/copyright "${program_licence}\n\n${word_list_licences}")
 set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/LICENSE
-             ${PROJECT_SOURCE_DIR}/window/words/COPYING)
+             ${PROJECT_SOURCE_DIR}/window/word_prompt/words/COPYING)
 install(FILES ${PROJECT_BINARY_DIR}/copyright DESTINATION ${CMAKE_INSTALL_DOCDIR})
 
 # The manual page and the Debian changelog, compressed as Debian installs them: gzip -9 for the

@@ -2,8 +2,8 @@
 // Whatever the check accepts is decoded size by size, as the window would when the size is asked
 // for: every size lies on bytes of its own, within the file and within the size bound, and only
 // the chunks of a PNG picture reach the decoder.
-#include "window/icon_file.h"
-#include "window/png_chunks.h"
+#include "window/images/icon_file.h"
+#include "window/images/png_chunks.h"
 
 #include <QByteArray>
 #include <QImage>

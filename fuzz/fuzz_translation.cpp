@@ -2,7 +2,7 @@
 // into Qt's translator from memory that ends right before an unreadable page, and texts of the
 // window are looked up in it, with and without a plural form: a look-up that reads past the
 // accepted contents ends in a crash there, although Qt itself is not instrumented.
-#include "window/translation_file.h"
+#include "window/translations/translation_file.h"
 
 #include <QByteArray>
 #include <QTranslator>

@@ -129,7 +129,7 @@ validate_metainfo "$usr/share/metainfo/$component.metainfo.xml" "$stage"
 
 # The window's translations, one for each .ts file in the tree.
 translations=()
-for ts in translations/sealwright_*.ts; do
+for ts in window/translations/sealwright_*.ts; do
   translations+=("share/sealwright/res/$(basename "${ts%.ts}").qm")
 done
 

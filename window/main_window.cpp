@@ -1,12 +1,15 @@
 #include "window/main_window.h"
 
 #include "fields/line_field.h"
+#include "window/about.h"
 #include "window/app_info.h"
-#include "window/field_limit.h"
 #include "window/fonts.h"
-#include "window/keygen_about.h"
-#include "window/sharp_image_label.h"
-#include "window/spoken_note.h"
+#include "window/images/sharp_image_label.h"
+#include "window/keygen.h"
+#include "window/message_box_dialogs.h"
+#include "window/messages/field_limit.h"
+#include "window/messages/spoken_note.h"
+#include "window/secret_copies.h"
 
 #include <QAction>
 #include <QGridLayout>
@@ -37,8 +40,9 @@ constexpr int field_point_size = 14;
 constexpr int button_point_size = 16;
 constexpr int field_width_in_chars = 30;
 
-// The names and texts that tell the two pages apart. The texts are in English and are
-// translated where the page is built.
+// The names and texts that tell the two pages apart: the object names of the page and its items,
+// by which tests and assistive technology find them, and the texts, in English, translated where
+// the page is built.
 struct PageDesign {
     const char* page;
     // The tab's caption, told apart from the button's verb for languages that word them apart.
@@ -60,37 +64,39 @@ struct PageDesign {
 };
 
 const PageDesign decrypt_design{
-    "tab1",
-    QT_TRANSLATE_NOOP3("MainWindow", "Decrypt", "notebook page"),
-    "tablbl1",
-    QT_TRANSLATE_NOOP("MainWindow", "Enter the encrypted string that you have\n in the text field "
-                                    "below, and press \"DeCrypt\""),
-    "decrypt_input_txt",
-    QT_TRANSLATE_NOOP("MainWindow", "Token to decrypt"),
-    "decrypt_input_btn",
-    QT_TRANSLATE_NOOP("MainWindow", "Decrypt"),
-    "decrypt_lbl",
-    "decrypt_output_txt",
-    QT_TRANSLATE_NOOP("MainWindow", "Decrypted text"),
-    "copy_decoded_clipboard_btn",
-    "clear_btn",
+    .page = "tab1",
+    .caption = QT_TRANSLATE_NOOP3("MainWindow", "Decrypt", "notebook page"),
+    .instruction_label = "tablbl1",
+    .instruction =
+        QT_TRANSLATE_NOOP("MainWindow", "Enter the encrypted string that you have\n in the text "
+                                        "field below, and press \"DeCrypt\""),
+    .input = "decrypt_input_txt",
+    .input_accessible_name = QT_TRANSLATE_NOOP("MainWindow", "Token to decrypt"),
+    .action_button = "decrypt_input_btn",
+    .action_caption = QT_TRANSLATE_NOOP("MainWindow", "Decrypt"),
+    .result_label = "decrypt_lbl",
+    .output = "decrypt_output_txt",
+    .output_accessible_name = QT_TRANSLATE_NOOP("MainWindow", "Decrypted text"),
+    .copy_button = "copy_decoded_clipboard_btn",
+    .clear_button = "clear_btn",
 };
 
 const PageDesign encrypt_design{
-    "tab2",
-    QT_TRANSLATE_NOOP3("MainWindow", "Encrypt", "notebook page"),
-    "tablbl2",
-    QT_TRANSLATE_NOOP("MainWindow", "Enter some text in the text field below.\nPress \"EnCrypt\" "
-                                    "to encrypt the text."),
-    "encrypt_input_txt",
-    QT_TRANSLATE_NOOP("MainWindow", "Text to encrypt"),
-    "encrypt_input_btn",
-    QT_TRANSLATE_NOOP("MainWindow", "Encrypt"),
-    "encrypt_lbl",
-    "encrypt_output_txt",
-    QT_TRANSLATE_NOOP("MainWindow", "Encrypted token"),
-    "copy_encoded_clipboard_btn",
-    "clear_btn2",
+    .page = "tab2",
+    .caption = QT_TRANSLATE_NOOP3("MainWindow", "Encrypt", "notebook page"),
+    .instruction_label = "tablbl2",
+    .instruction =
+        QT_TRANSLATE_NOOP("MainWindow", "Enter some text in the text field below.\nPress "
+                                        "\"EnCrypt\" to encrypt the text."),
+    .input = "encrypt_input_txt",
+    .input_accessible_name = QT_TRANSLATE_NOOP("MainWindow", "Text to encrypt"),
+    .action_button = "encrypt_input_btn",
+    .action_caption = QT_TRANSLATE_NOOP("MainWindow", "Encrypt"),
+    .result_label = "encrypt_lbl",
+    .output = "encrypt_output_txt",
+    .output_accessible_name = QT_TRANSLATE_NOOP("MainWindow", "Encrypted token"),
+    .copy_button = "copy_encoded_clipboard_btn",
+    .clear_button = "clear_btn2",
 };
 
 // A layout cell that holds item with margins of horizontal pixels left and right and vertical
@@ -322,7 +328,10 @@ QWidget* MainWindow::build_notebook() {
         auto* copy = make_button(design.copy_button, tr("Copy to Clipboard"));
         auto* clear = make_button(design.clear_button, tr("Clear"));
 
-        // Row 1 stays empty and takes no height.
+        // The rows are numbered as the page was first laid out, where row 1, between the
+        // instruction and the input, was left free; an empty row of a grid takes no height, so
+        // it shows nothing, and the numbers stay those of that layout (and of the tests that
+        // check it).
         const auto place = [grid](QWidget* item, int row, int column, int horizontal,
                                   int vertical) {
             grid->addLayout(with_margins(item, horizontal, vertical), row, column, Qt::AlignCenter);
@@ -343,14 +352,7 @@ QWidget* MainWindow::build_notebook() {
     const Built encrypt = build_page(encrypt_design);
     decrypt_page_ = decrypt.fields;
     encrypt_page_ = encrypt.fields;
-    // A plaintext goes nowhere unmarked, the decrypted one and the one typed to be encrypted
-    // alike: every copy of it asks clipboard managers to keep none, and selecting it offers
-    // nothing as the primary selection, which any program may read at any time and which no
-    // clipboard manager is asked to pass over. Tokens are made to be passed on.
-    for (fields::LineField* plaintext : {decrypt_page_.output, encrypt_page_.input}) {
-        plaintext->setMimeDataDecorator(mark_as_secret);
-        plaintext->setOffersPrimarySelection(false);
-    }
+    keep_plaintexts_secret(decrypt_page_, encrypt_page_);
     notebook->setCurrentIndex(0);
 
     // A paste or typed text that a field refuses as too long is told, as every message is.
@@ -382,13 +384,13 @@ QWidget* MainWindow::build_notebook() {
         copy_decrypted_text_to_clipboard(decrypt_page_);
         say_copied();
     });
-    wire(decrypt.clear, &QPushButton::clicked, [this] { clear_decrypt_fields(decrypt_page_); });
+    wire(decrypt.clear, &QPushButton::clicked, [this] { clear_page(decrypt_page_); });
     wire(encrypt.action, &QPushButton::clicked, [this] { encrypter(*dialogs_, encrypt_page_); });
     wire(encrypt.copy, &QPushButton::clicked, [this, say_copied] {
         copy_encrypted_text_to_clipboard(encrypt_page_);
         say_copied();
     });
-    wire(encrypt.clear, &QPushButton::clicked, [this] { clear_encrypt_fields(encrypt_page_); });
+    wire(encrypt.clear, &QPushButton::clicked, [this] { clear_page(encrypt_page_); });
     return notebook;
 }
 

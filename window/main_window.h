@@ -1,10 +1,10 @@
 // The main window: menu, the Decrypt and Encrypt pages, and the bottom strip.
 #pragma once
 
-#include "window/action_guard.h"
-#include "window/dialogs.h"
+#include "window/images/resources.h"
+#include "window/messages/dialogs.h"
+#include "window/messages/run_action.h"
 #include "window/page_actions.h"
-#include "window/resources.h"
 
 #include <QCoreApplication>
 #include <QIcon>

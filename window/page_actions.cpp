@@ -4,18 +4,13 @@
 #include "core/fernet.h"
 #include "core/key_file.h"
 #include "fields/line_field.h"
-#include "fields/wiped_text.h"
-#include "window/crypto_library_message.h"
-#include "window/dialogs.h"
-#include "window/field_limit.h"
+#include "window/messages/crypto_library_message.h"
+#include "window/messages/dialogs.h"
+#include "window/messages/field_limit.h"
+#include "window/messages/wait_cursor.h"
 #include "window/utf8_text.h"
-#include "window/wait_cursor.h"
 
-#include <QClipboard>
 #include <QCoreApplication>
-#include <QGuiApplication>
-#include <QMimeData>
-#include <memory>
 #include <optional>
 #include <string_view>
 
@@ -104,37 +99,11 @@ std::optional<FernetKey> key_for_input(Dialogs& dialogs, const PageFields& page,
     return std::move(*key);
 }
 
-// Empties both fields for good: no undo brings a text back, and what the fields held of the
-// texts is wiped.
-void clear_fields(const PageFields& page) {
-    page.output->wipe();
-    page.input->wipe();
-    page.output->setEnabled(true);
-    page.output->setReadOnly(true);
-}
-
-// Clipboard managers keep a history of what is copied, unless it carries this mark.
-constexpr auto secret_mark_format = "x-kde-passwordManagerHint";
-
-enum class Secrecy { public_text, secret };
-
-void copy_result(const PageFields& page, Secrecy secrecy) {
-    // The copy is wiped when the clipboard lets go of it, unless the field still shows it.
-    auto data = std::make_unique<fields::WipingMimeData>();
-    data->setText(page.output->text());
-    if (secrecy == Secrecy::secret) {
-        mark_as_secret(*data);
-    }
-    QClipboard* clipboard = QGuiApplication::clipboard();
-    clipboard->clear();
-    clipboard->setMimeData(data.release()); // the clipboard owns it from here
-}
-
 // Texts from this length on take a visible moment to encrypt, decrypt and lay out.
 constexpr qsizetype long_text_length = 100'000;
 
 // A wait cursor while a long text is worked on; none for a short one, where it would only
-// flicker.
+// flicker. The dialogs lift it while a message is open.
 std::optional<WaitCursor> wait_cursor_for(const QString& text) {
     if (text.size() < long_text_length) {
         return std::nullopt;
@@ -161,14 +130,12 @@ void encrypter(Dialogs& dialogs, const PageFields& page) {
     // A token too long for the result field is not made at all.
     const auto token_size = qsizetype(token_text_size(std::size_t(plaintext.size())));
     if (token_size > page.output->maxLength()) {
-        wait.reset(); // no message under a wait cursor
         show_too_long_token(dialogs, token_size);
         refocus_input(page);
         return;
     }
     const auto token = fernet_encrypt(*key, as_bytes(as_view(plaintext)));
     if (!token) {
-        wait.reset(); // no message under a wait cursor
         dialogs.error(PageActions::tr("Encryption Error"),
                       PageActions::tr("Unable to EnCrypt the text: the system's secure random "
                                       "source or its cipher failed.\nNothing was changed. Please "
@@ -194,7 +161,6 @@ void decrypter(Dialogs& dialogs, const PageFields& page) {
     const QByteArray token = text.toUtf8();
     const auto plaintext = fernet_decrypt(*key, view_of(token));
     if (!plaintext) {
-        wait.reset(); // no message under a wait cursor
         dialogs.error(PageActions::tr("ERROR"),
                       PageActions::tr("Decryption Error!!\n\nUnable to DeCrypt the input with the "
                                       "secret key stored in crypter.key\n\nThe current KEY does "
@@ -206,7 +172,6 @@ void decrypter(Dialogs& dialogs, const PageFields& page) {
     // input field.
     const auto decoded = decode_utf8(*plaintext);
     if (!decoded) {
-        wait.reset();
         dialogs.error(PageActions::tr("Not a Text"),
                       PageActions::tr("The token is valid, but what it holds is not text (it "
                                       "isn't UTF-8).\nIt was made by another program and can't "
@@ -217,25 +182,12 @@ void decrypter(Dialogs& dialogs, const PageFields& page) {
     show_result(*page.output, *decoded);
 }
 
-void mark_as_secret(QMimeData& data) {
-    data.setData(QLatin1String(secret_mark_format), QByteArrayLiteral("secret"));
-}
-
-void copy_decrypted_text_to_clipboard(const PageFields& page) {
-    copy_result(page, Secrecy::secret);
-}
-
-void copy_encrypted_text_to_clipboard(const PageFields& page) {
-    // A token is made to be passed on, so clipboard history may keep it.
-    copy_result(page, Secrecy::public_text);
-}
-
-void clear_decrypt_fields(const PageFields& page) {
-    clear_fields(page);
-}
-
-void clear_encrypt_fields(const PageFields& page) {
-    clear_fields(page);
+void clear_page(const PageFields& page) {
+    // For good: no undo brings a text back, and what the fields held of the texts is wiped.
+    page.output->wipe();
+    page.input->wipe();
+    page.output->setEnabled(true);
+    page.output->setReadOnly(true);
 }
 
 } // namespace sealwright

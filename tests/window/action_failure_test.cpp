@@ -16,8 +16,6 @@ private slots:
 
 SEALWRIGHT_TEST_CLASS(ActionFailureTest)
 
-Q_DECLARE_METATYPE(FakeDialogs::Fault)
-
 void ActionFailureTest::a_failing_action_is_answered_and_changes_nothing_data() {
     QTest::addColumn<QString>("item"); // a menu item's or button's name
     QTest::addColumn<FakeDialogs::Fault>("fault");

@@ -1,9 +1,9 @@
 // The logo and the small icon at the screen's pixel density. ctest runs this class at scale 1,
 // 1.5 and 2 (QT_SCALE_FACTOR); each test checks what that scale must show.
 #include "tests/window/window_fixture.h"
-#include "window/image_density.h"
-#include "window/image_reduce.h"
-#include "window/resources.h"
+#include "window/images/image_density.h"
+#include "window/images/image_reduce.h"
+#include "window/images/resources.h"
 
 #include <QImageReader>
 #include <QLabel>
@@ -141,7 +141,7 @@ void DensityImagesTest::shown_images_match_their_sources() {
     QFETCH(int, n);
     QFETCH(double, limit_at_1);
     QFETCH(double, limit_above_1);
-    const QString res = QStringLiteral(SEALWRIGHT_SOURCE_DIR "/res");
+    const QString res = QStringLiteral(SEALWRIGHT_SOURCE_DIR "/window/images/res");
     auto loaded = sealwright::load_resources({res});
     QVERIFY(std::holds_alternative<sealwright::Resources>(loaded));
     sealwright::MainWindow window(std::get<sealwright::Resources>(loaded));
@@ -175,7 +175,7 @@ void DensityImagesTest::shown_images_match_their_sources() {
 }
 
 void DensityImagesTest::window_icon_offers_every_size() {
-    const QString res = QStringLiteral(SEALWRIGHT_SOURCE_DIR "/res");
+    const QString res = QStringLiteral(SEALWRIGHT_SOURCE_DIR "/window/images/res");
     auto loaded = sealwright::load_resources({res});
     QVERIFY(std::holds_alternative<sealwright::Resources>(loaded));
     sealwright::MainWindow window(std::get<sealwright::Resources>(loaded));

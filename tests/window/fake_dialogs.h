@@ -1,7 +1,7 @@
 // A Dialogs that records every message and answers the word prompt from a queue.
 #pragma once
 
-#include "window/dialogs.h"
+#include "window/messages/dialogs.h"
 
 #include <QApplication>
 #include <QMetaType>
@@ -26,33 +26,11 @@ struct ShownDialog {
 struct ShownPrompt {
     QString title;
     QString label;
+    bool under_wait_cursor; // as for a message
 };
 
 class FakeDialogs final : public sealwright::Dialogs {
 public:
-    void information(const QString& title, const QString& text) override {
-        record(DialogKind::information, title, text);
-    }
-    void warning(const QString& title, const QString& text) override {
-        record(DialogKind::warning, title, text);
-    }
-    void error(const QString& title, const QString& text) override {
-        record(DialogKind::error, title, text);
-    }
-    std::optional<QString> ask_word(const QString& title, const QString& label) override {
-        throw_if_asked();
-        prompts.push_back({title, label});
-        if (answers.empty() || answers.front().cancel) {
-            if (!answers.empty()) {
-                answers.pop_front();
-            }
-            return std::nullopt;
-        }
-        QString word = answers.front().word;
-        answers.pop_front();
-        return word;
-    }
-
     std::vector<ShownDialog> shown;
     std::vector<ShownPrompt> prompts;
     // What the prompts answer, in turn: Cancel, or OK with a word. No answer left is Cancel.
@@ -68,6 +46,28 @@ public:
     Fault next_fault = Fault::none;
 
 private:
+    void show_information(const QString& title, const QString& text) override {
+        record(DialogKind::information, title, text);
+    }
+    void show_warning(const QString& title, const QString& text) override {
+        record(DialogKind::warning, title, text);
+    }
+    void show_error(const QString& title, const QString& text) override {
+        record(DialogKind::error, title, text);
+    }
+    std::optional<QString> show_word_prompt(const QString& title, const QString& label) override {
+        throw_if_asked();
+        prompts.push_back({title, label, QApplication::overrideCursor() != nullptr});
+        if (answers.empty() || answers.front().cancel) {
+            if (!answers.empty()) {
+                answers.pop_front();
+            }
+            return std::nullopt;
+        }
+        QString word = answers.front().word;
+        answers.pop_front();
+        return word;
+    }
     void throw_if_asked() {
         const Fault fault = std::exchange(next_fault, Fault::none);
         if (fault == Fault::out_of_memory) {
@@ -82,3 +82,5 @@ private:
         shown.push_back({kind, title, text, QApplication::overrideCursor() != nullptr});
     }
 };
+
+Q_DECLARE_METATYPE(FakeDialogs::Fault)

@@ -3,7 +3,7 @@
 // for a paste, once the drop has ended for a drop), and Encrypt makes no token too long for its
 // result field. How the field refuses is the field's own (tests/fields).
 #include "tests/window/window_fixture.h"
-#include "window/field_limit.h"
+#include "window/messages/field_limit.h"
 
 #include <QClipboard>
 #include <QGuiApplication>

@@ -3,8 +3,8 @@
 #include "fields/line_field.h"
 #include "tests/window/counting_appearances.h"
 #include "tests/window/window_fixture.h"
-#include "window/word_prompt.h"
-#include "window/word_strength.h"
+#include "window/word_prompt/word_prompt.h"
+#include "window/word_prompt/word_strength.h"
 
 #include <QAccessible>
 #include <QEvent>
@@ -25,9 +25,9 @@ namespace {
 
 // A prompt of its own, shown but not modal, with its parts.
 struct Prompt {
-    Prompt()
-        : prompt(std::make_unique<sealwright::WordPrompt>(QStringLiteral("Secret Key"),
-                                                          QStringLiteral("Enter a personal Key"))),
+    explicit Prompt(sealwright::Dialogs& dialogs)
+        : prompt(std::make_unique<sealwright::WordPrompt>(
+              QStringLiteral("Secret Key"), QStringLiteral("Enter a personal Key"), dialogs)),
           field(prompt->findChild<fields::LineField*>(QStringLiteral("word_field"))),
           hint(prompt->findChild<QLabel*>(QStringLiteral("word_strength"))) {}
 
@@ -46,7 +46,7 @@ const QString growing_word = QStringLiteral("maybe mossy ascend gravity plural s
 } // namespace
 
 void HintReadingTest::rating_is_read_once_per_change() {
-    Prompt prompt;
+    Prompt prompt(*dialogs_);
     prompt.prompt->show();
     QVERIFY(QTest::qWaitForWindowExposed(prompt.prompt.get()));
     QAccessibleInterface* hint = QAccessible::queryAccessibleInterface(prompt.hint);
@@ -85,7 +85,7 @@ void HintReadingTest::prompt_keeps_its_size_data() {
 // longest hint there is.
 void HintReadingTest::prompt_keeps_its_size() {
     QFETCH(QString, word);
-    Prompt prompt;
+    Prompt prompt(*dialogs_);
     prompt.prompt->show();
     QVERIFY(QTest::qWaitForWindowExposed(prompt.prompt.get()));
     const QSize first = prompt.prompt->size();

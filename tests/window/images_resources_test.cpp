@@ -1,10 +1,10 @@
 // Reducing the images, and finding and loading the res files.
 #include "tests/window/hostile_images.h"
 #include "tests/window/window_fixture.h"
-#include "window/encoded_icon_engine.h"
-#include "window/icon_file.h"
-#include "window/image_reduce.h"
-#include "window/resources.h"
+#include "window/images/encoded_icon_engine.h"
+#include "window/images/icon_file.h"
+#include "window/images/image_reduce.h"
+#include "window/images/resources.h"
 
 #include <QDir>
 #include <QFile>
@@ -124,7 +124,7 @@ void ImagesResourcesTest::find_resource_takes_the_first_folder_with_the_file() {
 }
 
 void ImagesResourcesTest::load_resources_of_the_project() {
-    const QString res = QStringLiteral(SEALWRIGHT_SOURCE_DIR "/res");
+    const QString res = QStringLiteral(SEALWRIGHT_SOURCE_DIR "/window/images/res");
     auto loaded = sealwright::load_resources({res});
     QVERIFY(std::holds_alternative<sealwright::Resources>(loaded));
     const auto& resources = std::get<sealwright::Resources>(loaded);
@@ -163,7 +163,8 @@ void ImagesResourcesTest::load_resources_failures_data() {
     QTest::newRow("no icon.png") << "icon.png" << QByteArray() << missing.arg("icon.png");
     QTest::newRow("icon.ico not an image")
         << "icon.ico" << QByteArray("not an icon") << unreadable.arg("icon.ico");
-    const QByteArray icon = read_file(QStringLiteral(SEALWRIGHT_SOURCE_DIR "/res/icon.ico"));
+    const QByteArray icon =
+        read_file(QStringLiteral(SEALWRIGHT_SOURCE_DIR "/window/images/res/icon.ico"));
     QTest::newRow("icon.ico cut short, its first sizes whole")
         << "icon.ico" << icon.left(icon.size() / 2) << unreadable.arg("icon.ico");
     QTest::newRow("logo.png cut short")
@@ -361,7 +362,7 @@ void ImagesResourcesTest::load_resources_takes_images_the_window_can_show() {
 void ImagesResourcesTest::icon_sizes_are_decoded_once() {
     // The title bar, the task bar and every dialog ask for the icon; each size is decoded the
     // first time only, for every copy of the icon.
-    const QString path = QStringLiteral(SEALWRIGHT_SOURCE_DIR "/res/icon.ico");
+    const QString path = QStringLiteral(SEALWRIGHT_SOURCE_DIR "/window/images/res/icon.ico");
     auto file = sealwright::parse_icon_file(read_file(path), sealwright::icon_max_side);
     QVERIFY(std::holds_alternative<sealwright::IconFile>(file));
     const QIcon encoded = sealwright::encoded_icon(std::get<sealwright::IconFile>(file));
@@ -409,7 +410,7 @@ void ImagesResourcesTest::encoded_icon_answers_as_an_icon_of_pixmaps_data() {
 void ImagesResourcesTest::encoded_icon_answers_as_an_icon_of_pixmaps() {
     QFETCH(QSize, asked);
     // The project's icon, decoded size by size into an icon of pixmaps, and kept encoded.
-    const QString path = QStringLiteral(SEALWRIGHT_SOURCE_DIR "/res/icon.ico");
+    const QString path = QStringLiteral(SEALWRIGHT_SOURCE_DIR "/window/images/res/icon.ico");
     QIcon pixmaps;
     QImageReader reader(path);
     for (int i = 0; i < reader.imageCount(); ++i) {

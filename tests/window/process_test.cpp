@@ -137,7 +137,8 @@ void copy_executable(const QString& path) {
 void copy_images(const QString& dir) {
     QVERIFY(QDir().mkpath(dir));
     for (const char* name : {"icon.ico", "logo.png", "icon.png"}) {
-        QVERIFY(QFile::copy(QStringLiteral(SEALWRIGHT_SOURCE_DIR "/res/") + QLatin1String(name),
+        QVERIFY(QFile::copy(QStringLiteral(SEALWRIGHT_SOURCE_DIR "/window/images/res/") +
+                                QLatin1String(name),
                             dir + u'/' + QLatin1String(name)));
     }
 }
@@ -185,7 +186,7 @@ void ProcessTest::start_up_fails_without_its_images() {
     const QString work = work_path(QStringLiteral("work"));
     QVERIFY(QDir().mkpath(work + QStringLiteral("/res")));
     for (const QString& name : present) {
-        QVERIFY(QFile::copy(QStringLiteral(SEALWRIGHT_SOURCE_DIR "/res/") + name,
+        QVERIFY(QFile::copy(QStringLiteral(SEALWRIGHT_SOURCE_DIR "/window/images/res/") + name,
                             work + QStringLiteral("/res/") + name));
     }
     if (!broken.isEmpty()) {

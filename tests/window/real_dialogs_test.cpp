@@ -1,7 +1,8 @@
 // The real message boxes and word prompt, driven as a user would.
 #include "tests/window/memory_search.h"
 #include "tests/window/window_fixture.h"
-#include "window/word_prompt.h"
+#include "window/message_box_dialogs.h"
+#include "window/word_prompt/word_prompt.h"
 
 #include <QAction>
 #include <QClipboard>
@@ -152,48 +153,70 @@ struct PromptParts {
     }
 };
 
+namespace {
+
+// What "Generate New Key" with the real dialogs came to: whether its word prompt was shown, and
+// the message box after it.
+struct RealKeygen {
+    bool prompted = false;
+    SeenBox after;
+};
+
+// Shows window, which has the real dialogs, and runs its "Generate New Key". The word prompt it
+// opens is handed with its parts to answer, which must close it; the message box after it is
+// read and its OK pressed. Any other modal dialog in the prompt's place is closed.
+RealKeygen keygen_with_real_dialogs(sealwright::MainWindow& window,
+                                    const std::function<void(const PromptParts&)>& answer) {
+    RealKeygen seen;
+    window.show();
+    if (!QTest::qWaitForWindowExposed(&window)) {
+        return seen;
+    }
+    ModalAnswers answers;
+    answers.on_next_modal([&](QWidget* modal) {
+        const PromptParts parts(modal);
+        seen.prompted = parts.complete();
+        if (!seen.prompted) {
+            modal->close();
+            return;
+        }
+        answers.on_next_modal(read_and_press_ok(seen.after), modal);
+        answer(parts);
+    });
+    window.findChild<QAction*>(QStringLiteral("keygen"))->trigger();
+    return seen;
+}
+
+} // namespace
+
 void RealDialogsTest::real_word_prompt_makes_the_key() {
     sealwright::MainWindow window(test_resources()); // with the real dialogs
-    window.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&window));
     const QString word = QStringLiteral("typed word");
-
     struct {
-        bool seen = false;
         QString title;
         QString label;
         bool masked = false;
         bool has_cancel = false;
     } prompt;
-    SeenBox complete;
-    ModalAnswers answers;
-    answers.on_next_modal([&](QWidget* modal) {
-        const PromptParts parts(modal);
-        if (!parts.complete()) {
-            modal->close();
-            return;
-        }
-        prompt.seen = true;
+    const RealKeygen seen = keygen_with_real_dialogs(window, [&](const PromptParts& parts) {
         prompt.title = parts.prompt->windowTitle();
         prompt.label = parts.label->text();
         prompt.masked = parts.field->isMasked();
         prompt.has_cancel = parts.buttons->button(QDialogButtonBox::Cancel) != nullptr;
         QTest::keyClicks(parts.field, word);
-        answers.on_next_modal(read_and_press_ok(complete), modal);
         // Enter presses OK, as in any dialog.
         QTest::keyClick(parts.field, Qt::Key_Return);
     });
-    window.findChild<QAction*>(QStringLiteral("keygen"))->trigger();
 
-    QVERIFY(prompt.seen);
+    QVERIFY(seen.prompted);
     QCOMPARE(prompt.title, QStringLiteral("Secret Key"));
     QCOMPARE(prompt.label, QStringLiteral("Enter a personal Key"));
     QVERIFY(prompt.masked);
     QVERIFY(prompt.has_cancel);
-    QVERIFY(complete.seen);
-    QCOMPARE(complete.title, QStringLiteral("Complete!"));
-    QCOMPARE(complete.icon, QMessageBox::Information);
-    QVERIFY(!complete.text.contains(word));
+    QVERIFY(seen.after.seen);
+    QCOMPARE(seen.after.title, QStringLiteral("Complete!"));
+    QCOMPARE(seen.after.icon, QMessageBox::Information);
+    QVERIFY(!seen.after.text.contains(word));
     QCOMPARE(read_file(QStringLiteral("crypter.key")), key_text_of("typed word"));
 }
 
@@ -206,33 +229,20 @@ void RealDialogsTest::real_word_prompt_cancelled_data() {
 void RealDialogsTest::real_word_prompt_cancelled() {
     QFETCH(bool, by_escape);
     sealwright::MainWindow window(test_resources());
-    window.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&window));
-    SeenBox aborted;
-    bool prompted = false;
-    ModalAnswers answers;
-    answers.on_next_modal([&](QWidget* modal) {
-        const PromptParts parts(modal);
-        prompted = parts.complete();
-        if (!prompted) {
-            modal->close();
-            return;
-        }
+    const RealKeygen seen = keygen_with_real_dialogs(window, [by_escape](const PromptParts& parts) {
         QTest::keyClicks(parts.field, QStringLiteral("never used"));
-        answers.on_next_modal(read_and_press_ok(aborted), modal);
         if (by_escape) {
             QTest::keyClick(parts.field, Qt::Key_Escape);
         } else {
             parts.buttons->button(QDialogButtonBox::Cancel)->click();
         }
     });
-    window.findChild<QAction*>(QStringLiteral("keygen"))->trigger();
 
-    QVERIFY(prompted);
-    QVERIFY(aborted.seen);
-    QCOMPARE(aborted.title, QStringLiteral("Aborted!"));
-    QCOMPARE(aborted.text, QStringLiteral("User aborted the keygen."));
-    QCOMPARE(aborted.icon, QMessageBox::Warning);
+    QVERIFY(seen.prompted);
+    QVERIFY(seen.after.seen);
+    QCOMPARE(seen.after.title, QStringLiteral("Aborted!"));
+    QCOMPARE(seen.after.text, QStringLiteral("User aborted the keygen."));
+    QCOMPARE(seen.after.icon, QMessageBox::Warning);
     QVERIFY(!QFile::exists(QStringLiteral("crypter.key")));
 }
 
@@ -246,28 +256,17 @@ void RealDialogsTest::real_word_prompt_takes_a_word_of_any_length() {
     word.truncate(1'000'003);
     QGuiApplication::clipboard()->setText(word);
     sealwright::MainWindow window(test_resources());
-    window.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&window));
 
     qsizetype pasted = -1;
-    SeenBox complete;
-    ModalAnswers answers;
-    answers.on_next_modal([&](QWidget* modal) {
-        const PromptParts parts(modal);
-        if (!parts.complete()) {
-            modal->close();
-            return;
-        }
+    const RealKeygen seen = keygen_with_real_dialogs(window, [&pasted](const PromptParts& parts) {
         QTest::keySequence(parts.field, QKeySequence::Paste);
         pasted = parts.field->text().size();
-        answers.on_next_modal(read_and_press_ok(complete), modal);
         parts.buttons->button(QDialogButtonBox::Ok)->click();
     });
-    window.findChild<QAction*>(QStringLiteral("keygen"))->trigger();
 
     QCOMPARE(pasted, 1'000'003);
-    QVERIFY(complete.seen);
-    QCOMPARE(complete.title, QStringLiteral("Complete!"));
+    QVERIFY(seen.after.seen);
+    QCOMPARE(seen.after.title, QStringLiteral("Complete!"));
     QCOMPARE(read_file(QStringLiteral("crypter.key")), key_text_of(word.toUtf8()));
 }
 
@@ -290,18 +289,9 @@ int copies_of_word_in_memory() {
 
 void RealDialogsTest::no_copy_of_the_word_is_left_after_keygen() {
     sealwright::MainWindow window(test_resources());
-    window.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&window));
     bool typed = false;
     int copies_while_typed = 0;
-    SeenBox complete;
-    ModalAnswers answers;
-    answers.on_next_modal([&](QWidget* modal) {
-        const PromptParts parts(modal);
-        if (!parts.complete()) {
-            modal->close();
-            return;
-        }
+    const RealKeygen seen = keygen_with_real_dialogs(window, [&](const PromptParts& parts) {
         // Typed key by key, as a user does; the field is the only place the word comes together.
         for (const unsigned char scrambled : scrambled_word) {
             QTest::keyClick(parts.field, char(scrambled ^ scramble_key));
@@ -309,13 +299,11 @@ void RealDialogsTest::no_copy_of_the_word_is_left_after_keygen() {
         typed = parts.field->text().size() == qsizetype(sizeof scrambled_word);
         // The search finds the word where it is.
         copies_while_typed = copies_of_word_in_memory();
-        answers.on_next_modal(read_and_press_ok(complete), modal);
         parts.buttons->button(QDialogButtonBox::Ok)->click();
     });
-    window.findChild<QAction*>(QStringLiteral("keygen"))->trigger();
     QVERIFY(typed);
     QVERIFY(copies_while_typed >= 1);
-    QVERIFY(complete.seen);
+    QVERIFY(seen.after.seen);
     QCOMPARE(read_file(QStringLiteral("crypter.key")), QByteArray(scrambled_word_key));
 
     QCOMPARE(copies_of_word_in_memory(), 0);

@@ -2,8 +2,8 @@
 // never a file it names, and a damaged or oversized one passed over; and whatever a translation
 // holds, the window shows it as text.
 #include "tests/window/window_fixture.h"
-#include "window/translation_file.h"
-#include "window/translations.h"
+#include "window/translations/translation_file.h"
+#include "window/translations/translations.h"
 
 #include <QFileInfo>
 #include <QLabel>

@@ -1,7 +1,7 @@
 // The window in the user's language: which languages the environment asks for, the ten
 // translations with Qt's own standard buttons, mirroring for Arabic, and English unchanged.
 #include "tests/window/window_fixture.h"
-#include "window/translations.h"
+#include "window/translations/translations.h"
 
 #include <QAction>
 #include <QDialogButtonBox>

@@ -2,8 +2,8 @@
 #include "tests/window/window_fixture.h"
 
 #include "core/key_file.h"
-#include "window/common_words.h"
-#include "window/image_reduce.h"
+#include "window/images/image_reduce.h"
+#include "window/word_prompt/common_words.h"
 
 #include <QAction>
 #include <QClipboard>

@@ -7,8 +7,8 @@
 #include "fields/line_field.h"
 #include "tests/qt/test_classes.h"
 #include "tests/window/fake_dialogs.h"
-#include "window/field_limit.h"
 #include "window/main_window.h"
+#include "window/messages/field_limit.h"
 
 #include <QByteArray>
 #include <QObject>

@@ -2,8 +2,8 @@
 // technology and the clipboard, and the words it takes.
 #include "fields/line_field.h"
 #include "tests/window/window_fixture.h"
-#include "window/field_limit.h"
-#include "window/word_prompt.h"
+#include "window/messages/field_limit.h"
+#include "window/word_prompt/word_prompt.h"
 
 #include <QAccessible>
 #include <QAction>
@@ -50,10 +50,9 @@ QImage shown(const QString& text, bool masked) {
 
 // A prompt of its own, not shown modally, with its parts.
 struct Prompt {
-    explicit Prompt(sealwright::Dialogs* messages = nullptr)
-        : prompt(std::make_unique<sealwright::WordPrompt>(QStringLiteral("Secret Key"),
-                                                          QStringLiteral("Enter a personal Key"),
-                                                          nullptr, messages)),
+    explicit Prompt(sealwright::Dialogs& dialogs)
+        : prompt(std::make_unique<sealwright::WordPrompt>(
+              QStringLiteral("Secret Key"), QStringLiteral("Enter a personal Key"), dialogs)),
           field(prompt->findChild<LineField*>(QStringLiteral("word_field"))),
           hint(prompt->findChild<QLabel*>(QStringLiteral("word_strength"))) {}
 
@@ -148,7 +147,7 @@ void WordPromptTest::shows_one_mask_per_character() {
 
 void WordPromptTest::assistive_technology_gets_no_character() {
     QGuiApplication::clipboard()->setText(pasted_word);
-    Prompt prompt;
+    Prompt prompt(*dialogs_);
     prompt.prompt->show();
     QVERIFY(QTest::qWaitForWindowExposed(prompt.prompt.get()));
     const QChar mask = prompt.field->maskCharacter();
@@ -216,7 +215,7 @@ void WordPromptTest::clipboard_and_selection_get_nothing() {
     if (clipboard->supportsSelection()) {
         clipboard->setText(before, QClipboard::Selection);
     }
-    Prompt prompt;
+    Prompt prompt(*dialogs_);
     prompt.prompt->show();
     QVERIFY(QTest::qWaitForWindowExposed(prompt.prompt.get()));
     QTest::keyClicks(prompt.field, QStringLiteral("hunter2"));
@@ -270,7 +269,7 @@ void WordPromptTest::word_up_to_the_limit_data() {
 void WordPromptTest::word_up_to_the_limit() {
     QFETCH(qsizetype, size);
     QFETCH(bool, taken);
-    Prompt prompt(dialogs_);
+    Prompt prompt(*dialogs_);
     QTest::keyClicks(prompt.field, QStringLiteral("ab"));
     QGuiApplication::clipboard()->setText(QString(size, QLatin1Char('w')));
     QTest::keySequence(prompt.field, QKeySequence::SelectAll);
@@ -301,7 +300,7 @@ void WordPromptTest::hint_follows_the_word_data() {
 void WordPromptTest::hint_follows_the_word() {
     QFETCH(QString, word);
     QFETCH(QString, rating);
-    Prompt prompt;
+    Prompt prompt(*dialogs_);
     QVERIFY(prompt.hint->text().isEmpty());
     QTest::keyClicks(prompt.field, word);
     QVERIFY2(prompt.hint->text().startsWith(QStringLiteral("Strength: ") + rating + u'\n'),
@@ -317,7 +316,7 @@ void WordPromptTest::hint_follows_the_word() {
 }
 
 void WordPromptTest::word_is_taken_whole_and_the_field_left_empty() {
-    Prompt prompt;
+    Prompt prompt(*dialogs_);
     const QString word = QString::fromUtf8("  Grüße, 世界 🙂  ");
     QGuiApplication::clipboard()->setText(word);
     QTest::keySequence(prompt.field, QKeySequence::Paste);

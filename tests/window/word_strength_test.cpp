@@ -2,7 +2,7 @@
 // window's languages rated at most weak, random words of every script at least strong, long
 // words never rated above what was read of them, and a hint that never shows the word.
 #include "tests/window/window_fixture.h"
-#include "window/word_strength.h"
+#include "window/word_prompt/word_strength.h"
 
 #include <QFile>
 #include <QRandomGenerator>

@@ -1,0 +1,17 @@
+// A window icon that keeps its ICO file encoded and decodes a size only when it is first asked
+// for.
+#pragma once
+
+#include "window/images/icon_file.h"
+
+#include <QIcon>
+
+namespace sealwright {
+
+// An icon with every size of file. It answers as an icon made with QIcon::addPixmap of each
+// decoded size does (the same sizes, the same pixmaps, the same choice of size for a request),
+// but it holds only the file's bytes and the sizes asked for so far: each size is decoded the
+// first time it is asked for, and kept for later requests, also by copies of the icon.
+[[nodiscard]] QIcon encoded_icon(IconFile file);
+
+} // namespace sealwright
