@@ -23,7 +23,8 @@ int main(int argc, char** argv) {
     std::optional<sealwright::OutOfMemoryAtStartUp> out_of_memory(std::in_place);
     sealwright::ignore_file_size_signal();
     sealwright::harden_process();
-    // The font configuration loads on a second core while the display connection is made.
+    // The font configuration loads on a second core while the display connection is made: a
+    // quarter of the start-up's instructions off the main thread (docs/startup.md).
     sealwright::FontWarmUp font_warm_up;
     // The program reads no command-line arguments, and Qt is given none to read either: its own
     // options would let an argument choose the platform or the style, or open a style sheet

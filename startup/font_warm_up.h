@@ -6,8 +6,10 @@
 namespace sealwright {
 
 // Reads fontconfig's configuration and font caches (FcInit) on a second thread. Without it, the
-// first text field of the window does this on the main thread, a few milliseconds in which
-// nothing else happens; with it, the work overlaps with connecting to the display.
+// first text field of the window does this on the main thread: 27.5 M instructions, a quarter of
+// the start-up's, about 9 ms of CPU time in which nothing else happens. With it, the work
+// overlaps with connecting to the display, which mostly waits on the display server; on X11,
+// finish() found it done in every start measured (docs/startup.md).
 class FontWarmUp {
 public:
     FontWarmUp();

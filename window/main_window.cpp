@@ -28,7 +28,6 @@
 #include <QWindow>
 #include <cmath>
 #include <limits>
-#include <malloc.h>
 #include <utility>
 
 namespace sealwright {
@@ -227,17 +226,13 @@ void MainWindow::showEvent(QShowEvent* event) {
         resize(first_size(*this, size()));
         // A frame known by now is counted; one told later is counted when it is told.
         fitted_with_frame_ = !frame_size(*this).isNull();
-        // The icon is no part of the window's first frame: it is decoded and handed to the
-        // window manager once the window is on its way to the screen, just after show().
-        QMetaObject::invokeMethod(
-            this,
-            [this] {
-                setWindowIcon(window_icon_);
-                // The decoded sizes are gone once the window manager has them; their blocks go
-                // back to the system rather than stay in the heap for the whole run.
-                malloc_trim(0);
-            },
-            Qt::QueuedConnection);
+        // The icon is set once the window's map request has gone out: on X11, where every size
+        // is decoded for the window manager (6.2 M instructions), the window is mapped that much
+        // sooner; its first paint still follows the decoding (docs/startup.md).
+        const auto set_icon = [this] {
+            setWindowIcon(window_icon_);
+        };
+        QMetaObject::invokeMethod(this, set_icon, Qt::QueuedConnection);
     }
     QMainWindow::showEvent(event);
 }

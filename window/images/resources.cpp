@@ -107,8 +107,8 @@ std::variant<QImage, ResourceFailure> load_image(const QStringList& dirs, const 
     QByteArray bytes = png_picture_chunks(file_bytes);
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::ReadOnly);
-    // Qt's own PNG reader alone: otherwise Qt asks every image format plugin about the format,
-    // loading each one (and libjpeg with them).
+    // Qt's own PNG reader alone, whatever image format plugins are installed: no other decoder
+    // sees the bytes. It saves no start-up time: the style loads the plugins for its own icons.
     QImageReader reader(&buffer, "png");
     reader.setAutoDetectImageFormat(false);
     if (!reader.canRead()) {
