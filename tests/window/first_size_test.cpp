@@ -33,10 +33,11 @@ void FirstSizeTest::first_size_fits_the_screen() {
 
     // 640 x 480 where there is room for it, and never more than the room there is. At a scale
     // that is no whole number, the frame's size is known to the pixel only on the screen's own
-    // pixels: up to two pixels fewer are kept for the window.
+    // pixels: each of its two margins is rounded, and so is the frame's position, which the
+    // window manager chooses. Up to three pixels fewer are kept for the window.
     const QSize room = available.size() - (window_->frameGeometry().size() - window_->size());
     const QSize wanted = QSize(640, 480).boundedTo(room).expandedTo(window_->minimumSize());
-    const int slack = screen->devicePixelRatio() == std::floor(screen->devicePixelRatio()) ? 0 : 2;
+    const int slack = screen->devicePixelRatio() == std::floor(screen->devicePixelRatio()) ? 0 : 3;
     QVERIFY(window_->width() <= wanted.width() && window_->width() >= wanted.width() - slack);
     QVERIFY(window_->height() <= wanted.height() && window_->height() >= wanted.height() - slack);
     QVERIFY(window_->size().width() <= room.width() && window_->size().height() <= room.height());
