@@ -3,7 +3,7 @@
 // The start-up, in order: the process is made safe to run (startup/), the display is opened,
 // the images and translations are loaded, and the main window (window/) is shown until it is
 // closed.
-#include "startup/display_check.h"
+#include "startup/application_start.h"
 #include "startup/font_warm_up.h"
 #include "startup/inherited_state.h"
 #include "startup/out_of_memory.h"
@@ -33,7 +33,7 @@ int main(int argc, char** argv) {
     static char fallback_name[] = "sealwright";
     static char* qt_argv[] = {argc > 0 && argv[0] != nullptr ? argv[0] : fallback_name, nullptr};
     static int qt_argc = 1;
-    const auto app = sealwright::open_display(qt_argc, qt_argv);
+    const auto app = sealwright::start_application(qt_argc, qt_argv);
     QApplication::setApplicationName(sealwright::app_name);
     QApplication::setApplicationVersion(sealwright::app_version);
     QGuiApplication::setDesktopFileName(sealwright::desktop_file_name);

@@ -5,9 +5,11 @@
 // For a plaintext of N bytes a token holds k = N / 16 + 1 cipher blocks, so the floors run on
 // the sizes the token really needs: AES over the 16k padded bytes, HMAC over the 25 + 16k signed
 // bytes, Base64 over the 57 + 16k bytes of the whole token.
+#include "core/base64url.h"
 #include "core/fernet.h"
 #include "core/key_file.h"
 #include "core/openssl_handles.h"
+#include "core/token_layout.h"
 
 #include <benchmark/benchmark.h>
 #include <cstdint>
@@ -23,14 +25,12 @@ using namespace sealwright;
 constexpr std::string_view bench_key_text = "cw_0x689RpI-jtRR7oE8h_eQsKImvJapLeSbXpwF4e4=";
 constexpr std::string_view bench_word = "correct horse battery staple";
 
+using token_layout::token_size;
 std::size_t padded_size(std::size_t plaintext_size) {
-    return (plaintext_size / 16 + 1) * 16;
+    return token_layout::ciphertext_size(plaintext_size);
 }
 std::size_t signed_size(std::size_t plaintext_size) {
-    return 25 + padded_size(plaintext_size);
-}
-std::size_t token_size(std::size_t plaintext_size) {
-    return signed_size(plaintext_size) + 32;
+    return token_size(plaintext_size) - token_layout::hmac_size;
 }
 
 const FernetKey& bench_key() {
@@ -128,7 +128,7 @@ BENCHMARK(BM_Pbkdf2Floor)->Unit(benchmark::kMillisecond);
 void aes_cbc_floor(benchmark::State& state, bool encrypt) {
     const auto input = filler(padded_size(static_cast<std::size_t>(state.range(0))));
     Bytes output(input.size());
-    const std::uint8_t iv[16] = {};
+    const std::uint8_t iv[token_layout::iv_size] = {};
     ossl::CipherCtx ctx(EVP_CIPHER_CTX_new());
     if (!ctx) {
         state.SkipWithError("EVP_CIPHER_CTX_new failed");

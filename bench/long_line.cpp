@@ -14,20 +14,16 @@
 // Usage: long_line_bench [--runs N]            every case; a table on stdout
 //        long_line_bench --case BYTES ACTION   one case (encrypt or decrypt); one line
 #include "bench/case_output.h"
+#include "bench/window_bench.h"
 #include "core/fernet.h"
-#include "core/key_file.h"
 #include "fields/line_field.h"
-#include "window/images/resources.h"
 #include "window/main_window.h"
-#include "window/messages/dialogs.h"
 
 #include <QAbstractButton>
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QEvent>
 #include <QTabWidget>
-#include <QTemporaryDir>
-#include <QWindow>
 #include <algorithm>
 #include <array>
 #include <chrono>
@@ -43,30 +39,13 @@
 namespace {
 
 using namespace sealwright;
+using namespace window_bench;
 using Clock = std::chrono::steady_clock;
 
-constexpr std::string_view bench_key_text = "cw_0x689RpI-jtRR7oE8h_eQsKImvJapLeSbXpwF4e4=";
 constexpr std::array<std::size_t, 3> line_sizes{100'000, 1'000'000, 7'000'000};
-
-[[noreturn]] void fail(const std::string& why) {
-    std::fprintf(stderr, "long_line_bench: %s\n", why.c_str());
-    std::exit(1);
-}
 
 double ms_since(Clock::time_point start) {
     return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
-}
-
-// A field of /proc/self/status in KiB (VmRSS, VmHWM).
-long status_kib(const std::string& field) {
-    std::ifstream status("/proc/self/status");
-    std::string line;
-    while (std::getline(status, line)) {
-        if (line.rfind(field + ":", 0) == 0) {
-            return std::stol(line.substr(field.size() + 1));
-        }
-    }
-    fail("no " + field + " in /proc/self/status");
 }
 
 // Sets the peak resident memory (VmHWM) back to the current resident memory.
@@ -104,22 +83,6 @@ std::string words_line(std::size_t size) {
     }
     return line;
 }
-
-// Any dialog means the action failed: the benchmark stops and says which.
-class FailingDialogs final : public Dialogs {
-public:
-    void show_information(const QString& title, const QString& text) override { stop(title, text); }
-    void show_warning(const QString& title, const QString& text) override { stop(title, text); }
-    void show_error(const QString& title, const QString& text) override { stop(title, text); }
-    std::optional<QString> show_word_prompt(const QString& title, const QString& label) override {
-        stop(title, label);
-    }
-
-private:
-    [[noreturn]] static void stop(const QString& title, const QString& text) {
-        fail("the window showed a dialog: " + title.toStdString() + ": " + text.toStdString());
-    }
-};
 
 // Counts the paint events that a widget gets.
 class PaintCounter final : public QObject {
@@ -167,16 +130,8 @@ int run_case(int argc, char** argv, std::size_t size, bool encrypt, int runs) {
     }
     QApplication app(argc, argv);
 
-    // The action reads the key file from the working directory.
-    QTemporaryDir workdir;
-    if (!workdir.isValid()) {
-        fail("cannot make a temporary directory");
-    }
-    std::filesystem::current_path(workdir.path().toStdString());
-    if (!write_key_file(bench_key_text)) {
-        fail("cannot write the key file");
-    }
-    const auto key = parse_key(bench_key_text);
+    const KeyFileDirectory workdir;
+    const auto key = parse_key(key_text);
     if (!key) {
         fail("benchmark key rejected");
     }
@@ -212,11 +167,7 @@ int run_case(int argc, char** argv, std::size_t size, bool encrypt, int runs) {
         result.codec_peak_mib = mib(status_kib("VmHWM") - rss_before);
     }
 
-    const auto loaded = load_resources({QStringLiteral(SEALWRIGHT_RES_DIR)});
-    if (const auto* failure = std::get_if<ResourceFailure>(&loaded)) {
-        fail(failure->message.toStdString());
-    }
-    MainWindow window(std::get<Resources>(loaded), std::make_unique<FailingDialogs>());
+    MainWindow window(resources(), std::make_unique<FailingDialogs>());
     const PageFields& page = encrypt ? window.encrypt_page() : window.decrypt_page();
     auto* button = window.findChild<QAbstractButton*>(
         encrypt ? QStringLiteral("encrypt_input_btn") : QStringLiteral("decrypt_input_btn"));
@@ -225,16 +176,7 @@ int run_case(int argc, char** argv, std::size_t size, bool encrypt, int runs) {
         fail("the window has no page button or notebook");
     }
     notebook->setCurrentIndex(encrypt ? 1 : 0); // the page must show, so that it is painted
-    window.show();
-    QElapsedTimer waited;
-    waited.start();
-    while (window.windowHandle() == nullptr || !window.windowHandle()->isExposed()) {
-        if (waited.elapsed() > 10'000) {
-            fail("the window was not exposed within 10 s");
-        }
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
-    }
-    QCoreApplication::processEvents();
+    show_until_exposed(window);
 
     PaintCounter input_paints;
     PaintCounter output_paints;

@@ -25,8 +25,8 @@
 // Usage: long_paste_bench [--limit-s S]     every case; a table on stdout
 //        long_paste_bench --case NAME        one case; one line of key=value
 #include "bench/case_output.h"
+#include "bench/window_bench.h"
 #include "core/fernet.h"
-#include "core/key_file.h"
 #include "window/images/resources.h"
 #include "window/main_window.h"
 #include "window/messages/dialogs.h"
@@ -43,7 +43,6 @@
 #include <QMessageBox>
 #include <QProcess>
 #include <QSocketNotifier>
-#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 #include <QWindow>
@@ -54,7 +53,6 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <memory>
 #include <mutex>
 #include <string>
@@ -67,31 +65,14 @@
 namespace {
 
 using namespace sealwright;
+using namespace window_bench;
 using Clock = std::chrono::steady_clock;
 
-constexpr std::string_view bench_key_text = "cw_0x689RpI-jtRR7oE8h_eQsKImvJapLeSbXpwF4e4=";
 constexpr int key_presses = 5;
 constexpr int idle_seconds = 3;
 
-[[noreturn]] void fail(const std::string& why) {
-    std::fprintf(stderr, "long_paste_bench: %s\n", why.c_str());
-    std::_Exit(1);
-}
-
 double ms_between(Clock::time_point start, Clock::time_point end) {
     return std::chrono::duration<double, std::milli>(end - start).count();
-}
-
-// A field of /proc/self/status in KiB (VmHWM).
-long status_kib(const std::string& field) {
-    std::ifstream status("/proc/self/status");
-    std::string line;
-    while (std::getline(status, line)) {
-        if (line.rfind(field + ":", 0) == 0) {
-            return std::stol(line.substr(field.size() + 1));
-        }
-    }
-    fail("no " + field + " in /proc/self/status");
 }
 
 double cpu_seconds() {
@@ -187,7 +168,7 @@ QString toned_emoji(qsizetype count) {
 // A token of the benchmark's key, as long as a field takes or a little less: the token of
 // 7,400,000 ASCII characters has 9,866,776.
 QString token_near_the_limit() {
-    const auto key = parse_key(bench_key_text);
+    const auto key = parse_key(key_text);
     if (!key) {
         fail("the benchmark's key text is not a key");
     }
@@ -401,22 +382,10 @@ int run_case(int argc, char** argv, const PasteCase& paste_case, int limit_s) {
     Watchdog watchdog(report, limit_s);
     QApplication app(argc, argv);
 
-    QTemporaryDir workdir;
-    if (!workdir.isValid()) {
-        fail("cannot make a temporary directory");
-    }
-    std::filesystem::current_path(workdir.path().toStdString());
-    if (!write_key_file(bench_key_text)) {
-        fail("cannot write the key file");
-    }
-
-    const auto loaded = load_resources({QStringLiteral(SEALWRIGHT_RES_DIR)});
-    if (const auto* failure = std::get_if<ResourceFailure>(&loaded)) {
-        fail(failure->message.toStdString());
-    }
+    const KeyFileDirectory workdir;
     auto owned_dialogs = std::make_unique<MeasuringDialogs>();
     MeasuringDialogs& dialogs = *owned_dialogs;
-    MainWindow window(std::get<Resources>(loaded), std::move(owned_dialogs));
+    MainWindow window(resources(), std::move(owned_dialogs));
     dialogs.set_parent(&window);
     auto* field = window.findChild<QWidget*>(QStringLiteral("decrypt_input_txt"));
     auto* decrypt = window.findChild<QAbstractButton*>(QStringLiteral("decrypt_input_btn"));
@@ -452,7 +421,7 @@ int run_case(int argc, char** argv, const PasteCase& paste_case, int limit_s) {
     QProcess clipboard_owner;
     if (QGuiApplication::platformName() == QLatin1String("xcb")) {
         // The text goes over in a file, since a token differs each time it is made.
-        const QString text_file = workdir.filePath(QStringLiteral("paste.txt"));
+        const QString text_file = workdir.file_path(QStringLiteral("paste.txt"));
         QFile file(text_file);
         const QByteArray bytes = paste.toUtf8();
         if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size()) {

@@ -15,65 +15,25 @@
 //
 // Usage: long_session_bench [--rounds N] [--size CHARS] [--warm-up N] [--max-rise-kib K]
 //        (defaults: 400 rounds of 2,000 characters, the first of them the warm-up)
-#include "core/key_file.h"
+#include "bench/window_bench.h"
 #include "fields/line_field.h"
-#include "window/images/resources.h"
 #include "window/main_window.h"
-#include "window/messages/dialogs.h"
 
 #include <QAbstractButton>
 #include <QAccessible>
 #include <QAccessibleEditableTextInterface>
 #include <QApplication>
 #include <QClipboard>
-#include <QElapsedTimer>
-#include <QTemporaryDir>
-#include <QWindow>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <filesystem>
-#include <fstream>
 #include <string>
 
 namespace {
 
 using namespace sealwright;
-
-constexpr std::string_view bench_key_text = "cw_0x689RpI-jtRR7oE8h_eQsKImvJapLeSbXpwF4e4=";
-
-[[noreturn]] void fail(const std::string& why) {
-    std::fprintf(stderr, "long_session_bench: %s\n", why.c_str());
-    std::_Exit(1);
-}
-
-long status_kib(const std::string& field) {
-    std::ifstream status("/proc/self/status");
-    std::string line;
-    while (std::getline(status, line)) {
-        if (line.rfind(field + ":", 0) == 0) {
-            return std::stol(line.substr(field.size() + 1));
-        }
-    }
-    fail("no " + field + " in /proc/self/status");
-}
-
-// Any dialog means the action failed: the benchmark stops and says which.
-class FailingDialogs final : public Dialogs {
-public:
-    void show_information(const QString& title, const QString& text) override { stop(title, text); }
-    void show_warning(const QString& title, const QString& text) override { stop(title, text); }
-    void show_error(const QString& title, const QString& text) override { stop(title, text); }
-    std::optional<QString> show_word_prompt(const QString& title, const QString& label) override {
-        stop(title, label);
-    }
-
-private:
-    [[noreturn]] static void stop(const QString& title, const QString& text) {
-        fail("the window showed a dialog: " + title.toStdString() + ": " + text.toStdString());
-    }
-};
+using namespace window_bench;
 
 // The text of a round: words of Latin, Cyrillic and CJK letters from a pseudo-random sequence
 // seeded with the round, exactly size UTF-16 code units long.
@@ -144,30 +104,9 @@ int main(int argc, char** argv) {
     int app_argc = 1;
     QApplication app(app_argc, argv);
 
-    // The actions read the key file from the working directory.
-    QTemporaryDir workdir;
-    if (!workdir.isValid()) {
-        fail("cannot make a temporary directory");
-    }
-    std::filesystem::current_path(workdir.path().toStdString());
-    if (!write_key_file(bench_key_text)) {
-        fail("cannot write the key file");
-    }
-    const auto loaded = load_resources({QStringLiteral(SEALWRIGHT_RES_DIR)});
-    if (const auto* failure = std::get_if<ResourceFailure>(&loaded)) {
-        fail(failure->message.toStdString());
-    }
-    MainWindow window(std::get<Resources>(loaded), std::make_unique<FailingDialogs>());
-    window.show();
-    QElapsedTimer waited;
-    waited.start();
-    while (window.windowHandle() == nullptr || !window.windowHandle()->isExposed()) {
-        if (waited.elapsed() > 10'000) {
-            fail("the window was not exposed within 10 s");
-        }
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
-    }
-    QCoreApplication::processEvents();
+    const KeyFileDirectory workdir;
+    MainWindow window(resources(), std::make_unique<FailingDialogs>());
+    show_until_exposed(window);
 
     const PageFields& encrypt = window.encrypt_page();
     const PageFields& decrypt = window.decrypt_page();

@@ -25,6 +25,7 @@
 #include "window/word_prompt/word_prompt.h"
 
 #include "bench/case_output.h"
+#include "bench/window_bench.h"
 #include "fields/line_field.h"
 #include "window/messages/dialogs.h"
 #include "window/messages/field_limit.h"
@@ -42,7 +43,6 @@
 #include <cstdio>
 #include <cstdlib>
 #include <ctime>
-#include <fstream>
 #include <optional>
 #include <string>
 #include <vector>
@@ -50,11 +50,8 @@
 namespace {
 
 using Clock = std::chrono::steady_clock;
-
-[[noreturn]] void fail(const std::string& why) {
-    std::fprintf(stderr, "word_prompt_bench: %s\n", why.c_str());
-    std::_Exit(1);
-}
+using window_bench::fail;
+using window_bench::status_kib;
 
 double ms_between(Clock::time_point start, Clock::time_point end) {
     return std::chrono::duration<double, std::milli>(end - start).count();
@@ -69,14 +66,7 @@ double thread_cpu_ms() {
 }
 
 double peak_mib() {
-    std::ifstream status("/proc/self/status");
-    std::string line;
-    while (std::getline(status, line)) {
-        if (line.rfind("VmHWM:", 0) == 0) {
-            return double(std::stol(line.substr(6))) / 1024.0;
-        }
-    }
-    fail("no VmHWM in /proc/self/status");
+    return double(status_kib("VmHWM")) / 1024.0;
 }
 
 // Letters, digits and punctuation from a fixed pseudo-random sequence, so that every run types

@@ -1,5 +1,7 @@
 // URL-safe Base64 (RFC 4648, section 5).
 
+#include "core/base64url.h"
+
 #include "core/base64url_detail.h"
 
 #include <array>
@@ -39,7 +41,7 @@ namespace detail {
 
 template <typename Text> void base64url_encode_to(ByteView bytes, Text& out) {
     const std::size_t start = out.size();
-    out.resize(start + (bytes.size() + 2) / 3 * 4);
+    out.resize(start + base64url_text_size(bytes.size()));
     auto* dst = out.data() + start;
     std::size_t i = 0;
     for (; i + 3 <= bytes.size(); i += 3) {

@@ -2,7 +2,8 @@
 // straight into buffers that wipe themselves.
 #pragma once
 
-#include "core/fernet.h"
+#include "core/base64url.h"
+#include "core/bytes.h"
 #include "core/secret_bytes.h"
 
 #include <string>

@@ -2,10 +2,13 @@
 
 #include "core/fernet.h"
 
+#include "core/base64url.h"
 #include "core/base64url_detail.h"
 #include "core/fernet_detail.h"
 #include "core/libcrypto.h"
 #include "core/openssl_handles.h"
+#include "core/pkcs7.h"
+#include "core/token_layout.h"
 
 #include <algorithm>
 #include <chrono>
@@ -14,22 +17,16 @@
 namespace sealwright {
 namespace {
 
-constexpr std::uint8_t version = 0x80;
-constexpr std::size_t version_size = 1;
-constexpr std::size_t timestamp_size = 8;
-constexpr std::size_t block_size = 16;
-constexpr std::size_t iv_offset = version_size + timestamp_size;
-constexpr std::size_t ciphertext_offset = iv_offset + block_size;
-constexpr std::size_t tag_size = 32;
+using namespace token_layout;
 
 // HMAC-SHA256 of data under the signing key.
 [[nodiscard]] bool sign(const libcrypto::Functions& crypto, const FernetKey& key, ByteView data,
-                        std::uint8_t (&tag)[tag_size]) {
+                        std::uint8_t (&tag)[hmac_size]) {
     unsigned int tag_length = 0;
     return crypto.HMAC(crypto.EVP_sha256(), key.signing_key().data(),
                        static_cast<int>(key.signing_key().size()), data.data(), data.size(), tag,
                        &tag_length) != nullptr &&
-           tag_length == tag_size;
+           tag_length == hmac_size;
 }
 
 // Runs AES-128-CBC in the given direction with the cipher's padding off. Input and output are
@@ -76,7 +73,7 @@ private:
 };
 
 void put_big_endian(std::uint64_t value, std::uint8_t* out) {
-    for (int i = 7; i >= 0; --i) {
+    for (std::size_t i = timestamp_size; i-- > 0;) {
         out[i] = static_cast<std::uint8_t>(value & 0xFF);
         value >>= 8;
     }
@@ -110,33 +107,28 @@ Result<std::string, EncryptFailed> detail::fernet_encrypt_at(const FernetKey& ke
     if (crypto == nullptr) {
         return EncryptFailed{};
     }
-    // PKCS #7 always adds 1 to 16 bytes, so the last block is never empty.
-    const std::size_t whole_blocks = plaintext.size() / block_size * block_size;
-    const std::size_t padding = block_size - plaintext.size() % block_size;
-    const std::size_t ciphertext_size = whole_blocks + block_size;
-
-    Bytes token(ciphertext_offset + ciphertext_size + tag_size);
+    Bytes token(token_size(plaintext.size()));
     token[0] = version;
-    put_big_endian(timestamp, token.data() + version_size);
+    put_big_endian(timestamp, token.data() + timestamp_offset);
     std::copy(iv.begin(), iv.end(), token.begin() + iv_offset);
 
-    std::uint8_t last_block[block_size];
-    std::copy(plaintext.begin() + whole_blocks, plaintext.end(), last_block);
-    std::fill(last_block + (block_size - padding), last_block + block_size,
-              static_cast<std::uint8_t>(padding));
+    // The whole blocks of the plaintext go to the cipher as they are, then its padded end.
+    const std::size_t whole_blocks = plaintext.size() - plaintext.size() % block_size;
+    pkcs7::Block last_block;
+    pkcs7::pad(plaintext, last_block);
 
     CbcCipher cipher(*crypto);
     std::uint8_t* out = token.data() + ciphertext_offset;
     const bool encrypted = cipher.start(key, iv.data(), true) &&
                            cipher.update(plaintext.data(), whole_blocks, out) &&
-                           cipher.update(last_block, block_size, out) && cipher.finish(out);
-    wipe(last_block, sizeof last_block);
+                           cipher.update(last_block.data(), block_size, out) && cipher.finish(out);
+    wipe(last_block.data(), last_block.size());
     if (!encrypted) {
         return EncryptFailed{};
     }
 
-    std::uint8_t tag[tag_size];
-    const std::size_t signed_size = token.size() - tag_size;
+    std::uint8_t tag[hmac_size];
+    const std::size_t signed_size = token.size() - hmac_size;
     if (!sign(*crypto, key, ByteView(token.data(), signed_size), tag)) {
         return EncryptFailed{};
     }
@@ -177,13 +169,13 @@ Result<PlaintextBytes, TokenRejected> fernet_decrypt(const FernetKey& key,
     }
     // The tag is checked before anything is decrypted: an altered token, or one made under
     // another key, never reaches the cipher.
-    if (token.size() < version_size + timestamp_size + tag_size) {
+    if (token.size() < version_size + timestamp_size + hmac_size) {
         return TokenRejected{};
     }
-    const std::size_t signed_size = token.size() - tag_size;
-    std::uint8_t tag[tag_size];
+    const std::size_t signed_size = token.size() - hmac_size;
+    std::uint8_t tag[hmac_size];
     if (!sign(*crypto, key, ByteView(token.data(), signed_size), tag) ||
-        crypto->CRYPTO_memcmp(tag, token.data() + signed_size, tag_size) != 0) {
+        crypto->CRYPTO_memcmp(tag, token.data() + signed_size, hmac_size) != 0) {
         return TokenRejected{};
     }
     if (signed_size <= ciphertext_offset || (signed_size - ciphertext_offset) % block_size != 0) {
@@ -200,13 +192,11 @@ Result<PlaintextBytes, TokenRejected> fernet_decrypt(const FernetKey& key,
         return TokenRejected{};
     }
 
-    const std::uint8_t padding = plaintext.back();
-    if (padding < 1 || padding > block_size ||
-        !std::all_of(plaintext.end() - padding, plaintext.end(),
-                     [padding](std::uint8_t b) { return b == padding; })) {
+    const auto unpadded_size = pkcs7::unpad(plaintext);
+    if (!unpadded_size) {
         return TokenRejected{};
     }
-    plaintext.resize(plaintext.size() - padding);
+    plaintext.resize(*unpadded_size);
     return plaintext;
 }
 

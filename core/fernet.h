@@ -1,27 +1,23 @@
-// Fernet tokens (version 0x80) and the URL-safe Base64 they are written in.
+// Fernet tokens (version 0x80), written in URL-safe Base64 (core/base64url.h); their layout is
+// core/token_layout.h.
 #pragma once
 
+#include "core/base64url.h"
+#include "core/bytes.h"
 #include "core/result.h"
 #include "core/secret_bytes.h"
+#include "core/token_layout.h"
 
 #include <array>
 #include <cstdint>
-#include <optional>
-#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
 
 namespace sealwright {
 
-using Bytes = std::vector<std::uint8_t>;
 // A decrypted plaintext's bytes, wiped when they go.
 using PlaintextBytes = std::vector<std::uint8_t, WipingAllocator<std::uint8_t>>;
-using ByteView = std::span<const std::uint8_t>;
-
-inline ByteView as_bytes(std::string_view text) noexcept {
-    return {reinterpret_cast<const std::uint8_t*>(text.data()), text.size()};
-}
 
 // The key text could not be made into a key: not URL-safe Base64, or not 32 bytes once decoded.
 struct KeyRejected {};
@@ -34,10 +30,10 @@ struct EncryptFailed {};
 // Both halves are wiped when the key goes away.
 class FernetKey {
 public:
-    static constexpr std::size_t half_size = 16;
-    static constexpr std::size_t size = 2 * half_size;
+    static constexpr std::size_t half_size = token_layout::key_half_size;
+    static constexpr std::size_t size = token_layout::key_size;
     // The key text, the key in padded URL-safe Base64, as the key file holds it: 44 characters.
-    static constexpr std::size_t text_size = (size + 2) / 3 * 4;
+    static constexpr std::size_t text_size = base64url_text_size(size);
     using Half = std::array<std::uint8_t, half_size>;
 
     // Precondition: raw.size() == size.
@@ -54,14 +50,6 @@ private:
     Half encryption_key_{};
 };
 
-// URL-safe Base64 (RFC 4648, section 5), always with "=" padding.
-[[nodiscard]] std::string base64url_encode(ByteView bytes);
-
-// Decodes URL-safe Base64. Blanks, tabs, CR and LF are skipped wherever they stand, and the "="
-// padding may be left off. Any other character outside the alphabet, a "=" that is not at the
-// end, or a length that no encoding can have gives nullopt.
-[[nodiscard]] std::optional<Bytes> base64url_decode(std::string_view text);
-
 // Reads a key text (44 characters of URL-safe Base64) into a key.
 [[nodiscard]] Result<FernetKey, KeyRejected> parse_key(std::string_view key_text);
 
@@ -69,8 +57,7 @@ private:
 // bytes: version, time stamp, IV, the PKCS #7 padded ciphertext and the HMAC, in Base64 with
 // "=" padding. Its callers keep far below the sizes where this would overflow.
 [[nodiscard]] constexpr std::size_t token_text_size(std::size_t plaintext_size) noexcept {
-    const std::size_t binary_size = 1 + 8 + 16 + (plaintext_size / 16 + 1) * 16 + 32;
-    return (binary_size + 2) / 3 * 4;
+    return base64url_text_size(token_layout::token_size(plaintext_size));
 }
 
 // Makes the token text of plaintext, stamped with the clock's time and a fresh random IV.

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "core/fernet.h"
+#include "core/token_layout.h"
 
 #include <array>
 #include <cstdint>
@@ -11,7 +12,7 @@
 
 namespace sealwright::detail {
 
-using Iv = std::array<std::uint8_t, 16>;
+using Iv = std::array<std::uint8_t, token_layout::iv_size>;
 
 // The token text of plaintext, stamped with timestamp and encrypted with iv.
 [[nodiscard]] Result<std::string, EncryptFailed>

@@ -14,6 +14,8 @@
 #include <sys/random.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <utility>
+#include <variant>
 
 namespace sealwright {
 namespace fs = std::filesystem;
@@ -153,124 +155,177 @@ void sync_folder(int folder) {
     }
 }
 
-enum class FileKind { unnamed, named };
+// How one try at putting a new file in the key file's place ended.
+struct Replaced {}; // the new file is the key file now
+// The file system (or the kernel) makes no unnamed files, or one can't be given a name, as
+// where /proc is missing: a try with a named file may still succeed.
+struct NoUnnamedFile {};
+// The new file can't be given the replaced file's group; nothing of it is left.
+struct GroupNotKept {};
+using Outcome = std::variant<Replaced, NoUnnamedFile, GroupNotKept, Failure>;
+// What a step gives: nullopt to go on to the next step, or the try's outcome.
+using Step = std::optional<Outcome>;
 
-// The outcome of one try: the key file replaced, a failure, or (for an unnamed file that could
-// not be given a name, as where /proc is missing) a second try with a named file. group_not_kept:
-// the replaced file's group could not be given to the new one.
-struct Attempt {
-    bool done = false;
-    std::optional<Failure> failure;
-    bool group_not_kept = false;
-};
-
-// Writes key_text to a new file in place.folder and puts it in the key file's place. existing
-// is the key file this replaces, if any; where it is this user's, the new file gets its group.
-// The new file always belongs to this user. On any failure, nothing of the new file is left.
-[[nodiscard]] Attempt replace_with_new_file(const Place& place, const struct stat* existing,
-                                            std::string_view key_text, FileKind kind) {
-    const int folder = place.folder.get();
-    Fd file(-1);
-    std::string temp_name; // the new file's name while it has a temporary one
-    // Takes the temporary name away again, so that no copy of the key is left.
-    const auto failed = [&](Failure failure) {
+// The new file while the key goes into it: its descriptor and, while it has one, its temporary
+// name in the key file's folder. Unless the file was put in the key file's place, the temporary
+// name goes with it, so that no copy of the key is left beside the key file.
+class NewFile {
+public:
+    explicit NewFile(int folder) noexcept : folder_(folder) {}
+    NewFile(const NewFile&) = delete;
+    NewFile& operator=(const NewFile&) = delete;
+    ~NewFile() {
         if (!temp_name.empty()) {
-            (void)::unlinkat(folder, temp_name.c_str(), 0);
-        }
-        return Attempt{false, failure};
-    };
-    if (kind == FileKind::unnamed) {
-        file = Fd(::openat(folder, ".", O_TMPFILE | O_WRONLY | O_CLOEXEC, S_IRUSR | S_IWUSR));
-        if (!file.valid()) {
-            if (errno == EOPNOTSUPP || errno == EISDIR || errno == EINVAL) {
-                return {}; // no unnamed files on this file system (or this kernel)
-            }
-            return failed(failure_creating(errno));
-        }
-    } else {
-        for (int i = 0; i < name_attempts && !file.valid(); ++i) {
-            temp_name = temporary_name(place.name);
-            file = Fd(::openat(folder, temp_name.c_str(),
-                               O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC,
-                               S_IRUSR | S_IWUSR));
-            if (!file.valid() && errno != EEXIST) {
-                temp_name.clear();
-                return failed(failure_creating(errno));
-            }
-        }
-        if (!file.valid()) {
-            temp_name.clear();
-            return failed(Failure::not_written);
+            (void)::unlinkat(folder_, temp_name.c_str(), 0);
         }
     }
 
-    // Exactly 0600, whatever the umask; then the replaced file's owner and group.
-    if (::fchmod(file.get(), S_IRUSR | S_IWUSR) != 0) {
-        return failed(Failure::not_written);
+    [[nodiscard]] int folder() const noexcept { return folder_; }
+    // False for an unnamed file until the last step gives it a temporary name.
+    [[nodiscard]] bool has_name() const noexcept { return !temp_name.empty(); }
+    // The file has become the key file: its temporary name is gone with the rename.
+    void became_key_file() noexcept { temp_name.clear(); }
+
+    Fd fd{-1};
+    std::string temp_name;
+
+private:
+    int folder_;
+};
+
+// Step one for an unnamed file: one in the key file's folder, owner-only.
+[[nodiscard]] Step open_unnamed(NewFile& file, const std::string& /*key_file_name*/) {
+    file.fd = Fd(::openat(file.folder(), ".", O_TMPFILE | O_WRONLY | O_CLOEXEC, S_IRUSR | S_IWUSR));
+    if (file.fd.valid()) {
+        return std::nullopt;
+    }
+    if (errno == EOPNOTSUPP || errno == EISDIR || errno == EINVAL) {
+        return NoUnnamedFile{}; // no unnamed files on this file system (or this kernel)
+    }
+    return failure_creating(errno);
+}
+
+// Step one for a named file: one under a temporary name beside the key file, owner-only.
+[[nodiscard]] Step open_named(NewFile& file, const std::string& key_file_name) {
+    constexpr int flags = O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC;
+    for (int i = 0; i < name_attempts; ++i) {
+        std::string temp_name = temporary_name(key_file_name);
+        file.fd = Fd(::openat(file.folder(), temp_name.c_str(), flags, S_IRUSR | S_IWUSR));
+        if (file.fd.valid()) {
+            file.temp_name = std::move(temp_name);
+            return std::nullopt;
+        }
+        if (errno != EEXIST) {
+            return failure_creating(errno);
+        }
+    }
+    return Failure::not_written;
+}
+
+// Step two: the new file gets exactly 0600, whatever the umask, and the group of existing (the
+// key file it replaces, if any) where that is this user's; then the key goes in and is synced.
+[[nodiscard]] Step write_and_sync(const NewFile& file, const struct stat* existing,
+                                  std::string_view key_text) {
+    const int fd = file.fd.get();
+    if (::fchmod(fd, S_IRUSR | S_IWUSR) != 0) {
+        return Failure::not_written;
     }
     if (existing != nullptr && existing->st_uid == ::geteuid()) {
         struct stat made = {};
-        if (::fstat(file.get(), &made) != 0) {
-            return failed(Failure::not_written);
+        if (::fstat(fd, &made) != 0) {
+            return Failure::not_written;
         }
         if (existing->st_gid != made.st_gid &&
-            ::fchown(file.get(), static_cast<uid_t>(-1), existing->st_gid) != 0) {
+            ::fchown(fd, static_cast<uid_t>(-1), existing->st_gid) != 0) {
             if (errno != EPERM) {
-                return failed(Failure::not_written);
+                return Failure::not_written;
             }
-            Attempt attempt = failed(Failure::not_written);
-            attempt.group_not_kept = true;
-            return attempt;
+            return GroupNotKept{};
         }
     }
     {
         detail::FileSizeSignalBlock file_size_signal;
-        if (!write_all(file.get(), key_text)) {
+        if (!write_all(fd, key_text)) {
             file_size_signal.discard_pending();
-            return failed(Failure::not_written);
+            return Failure::not_written;
         }
     }
-    if (::fsync(file.get()) != 0) {
-        return failed(Failure::not_written);
+    if (::fsync(fd) != 0) {
+        return Failure::not_written;
     }
+    return std::nullopt;
+}
 
-    if (kind == FileKind::unnamed) {
-        // Where there is no key file yet, the synced file takes its name at once. Otherwise it
-        // gets a temporary name, only for the moment until the rename below.
-        if (existing == nullptr) {
-            if (link_unnamed(file.get(), folder, place.name.c_str())) {
-                sync_folder(folder);
-                return {true, std::nullopt};
-            }
-            if (errno != EEXIST) {
-                return errno == ENOENT ? Attempt{} : failed(failure_creating(errno));
-            }
-            // Another window made a key file meanwhile: this one replaces it, as it would a
-            // moment later.
+// Gives the synced unnamed file a temporary name beside the key file, only for the moment until
+// the rename that puts it in place.
+[[nodiscard]] Step link_under_temporary_name(NewFile& file, const std::string& key_file_name) {
+    for (int i = 0; i < name_attempts; ++i) {
+        std::string temp_name = temporary_name(key_file_name);
+        if (link_unnamed(file.fd.get(), file.folder(), temp_name.c_str())) {
+            file.temp_name = std::move(temp_name);
+            return std::nullopt;
         }
-        bool linked = false;
-        for (int i = 0; i < name_attempts && !linked; ++i) {
-            temp_name = temporary_name(place.name);
-            linked = link_unnamed(file.get(), folder, temp_name.c_str());
-            if (!linked && errno != EEXIST) {
-                const int error = errno;
-                temp_name.clear();
-                return error == ENOENT ? Attempt{} : failed(failure_creating(error));
-            }
-        }
-        if (!linked) {
-            temp_name.clear();
-            return failed(Failure::not_written);
+        if (errno != EEXIST) {
+            return errno == ENOENT ? Outcome{NoUnnamedFile{}} : Outcome{failure_creating(errno)};
         }
     }
-    if (!file.close()) {
-        return failed(Failure::not_written);
+    return Failure::not_written;
+}
+
+// Step three: the synced file takes the key file's name, name, by a rename over it; an unnamed
+// file first gets a temporary name. Where there is no key file yet (existing is null), an
+// unnamed file takes the name at once.
+[[nodiscard]] Outcome put_in_place(NewFile& file, const std::string& name,
+                                   const struct stat* existing) {
+    const int folder = file.folder();
+    const bool unnamed = !file.has_name();
+    if (unnamed && existing == nullptr) {
+        if (link_unnamed(file.fd.get(), folder, name.c_str())) {
+            sync_folder(folder);
+            return Replaced{};
+        }
+        if (errno == ENOENT) {
+            return NoUnnamedFile{};
+        }
+        if (errno != EEXIST) {
+            return failure_creating(errno);
+        }
+        // Another window made a key file meanwhile: this one replaces it, as it would a moment
+        // later.
     }
-    if (::renameat(folder, temp_name.c_str(), folder, place.name.c_str()) != 0) {
-        return failed(failure_replacing(errno));
+    if (unnamed) {
+        if (const Step stop = link_under_temporary_name(file, name)) {
+            return *stop;
+        }
     }
+    if (!file.fd.close()) {
+        return Failure::not_written;
+    }
+    if (::renameat(folder, file.temp_name.c_str(), folder, name.c_str()) != 0) {
+        return failure_replacing(errno);
+    }
+    file.became_key_file();
     sync_folder(folder);
-    return {true, std::nullopt};
+    return Replaced{};
+}
+
+// Step one, opening the new file, in one of the two ways above.
+using OpenStep = Step (*)(NewFile& file, const std::string& key_file_name);
+
+// Writes key_text to a new file in place.folder, opened by open, and puts it in the key file's
+// place. existing is the key file this replaces, if any; where it is this user's, the new file
+// gets its group. The new file always belongs to this user. On any failure, nothing of the new
+// file is left.
+[[nodiscard]] Outcome replace_with_new_file(const Place& place, const struct stat* existing,
+                                            std::string_view key_text, OpenStep open) {
+    NewFile file(place.folder.get());
+    if (const Step stop = open(file, place.name)) {
+        return *stop;
+    }
+    if (const Step stop = write_and_sync(file, existing, key_text)) {
+        return *stop;
+    }
+    return put_in_place(file, place.name, existing);
 }
 
 } // namespace
@@ -332,19 +387,20 @@ Result<void, KeyFileWriteFailure> write_key_file(std::string_view key_text, cons
     const detail::DeferredEndSignals end_signals;
     if (!in_place) {
         const struct stat* replaced = exists ? &existing : nullptr;
-        Attempt attempt = replace_with_new_file(place, replaced, key_text, FileKind::unnamed);
-        if (!attempt.done && !attempt.failure) {
-            attempt = replace_with_new_file(place, replaced, key_text, FileKind::named);
+        Outcome outcome = replace_with_new_file(place, replaced, key_text, open_unnamed);
+        if (std::holds_alternative<NoUnnamedFile>(outcome)) {
+            outcome = replace_with_new_file(place, replaced, key_text, open_named);
         }
-        if (attempt.done) {
+        if (std::holds_alternative<Replaced>(outcome)) {
             return {};
         }
-        const Failure failure = attempt.failure.value_or(Failure::not_written);
         // Where no new file can be made beside the key file, or it can't have the file's group,
         // this user's key file is written in place, as a plain create-or-truncate write would.
-        const bool no_new_file = failure == Failure::folder_not_writable || attempt.group_not_kept;
+        const auto* failure = std::get_if<Failure>(&outcome);
+        const bool no_new_file = std::holds_alternative<GroupNotKept>(outcome) ||
+                                 (failure != nullptr && *failure == Failure::folder_not_writable);
         if (!exists || !no_new_file) {
-            return failure;
+            return failure != nullptr ? *failure : Failure::not_written;
         }
         if (!own) {
             return Failure::file_of_another_user;

@@ -7,9 +7,13 @@
 
 namespace sealwright {
 
-// Holds either the call's value or the failure kind that ended it. Failure kinds are empty
-// structs: they say what went wrong and carry no text.
-template <typename T, typename Failure> class [[nodiscard]] Result {
+// A failure kind says what went wrong and carries no text: an empty struct where a call fails
+// in one way (TokenRejected), an enum where it fails in several (KeyFileWriteFailure).
+template <typename Failure>
+concept FailureKind = std::is_empty_v<Failure> || std::is_enum_v<Failure>;
+
+// Holds either the call's value or the failure kind that ended it.
+template <typename T, FailureKind Failure> class [[nodiscard]] Result {
 public:
     Result(T value) : state_(std::in_place_index<0>, std::move(value)) {}
     Result(Failure failure) : state_(std::in_place_index<1>, failure) {}
@@ -34,7 +38,7 @@ private:
 };
 
 // The same for calls that give nothing back but can fail.
-template <typename Failure> class [[nodiscard]] Result<void, Failure> {
+template <FailureKind Failure> class [[nodiscard]] Result<void, Failure> {
 public:
     Result() = default;
     Result(Failure failure) : failed_(true), failure_(failure) {}

@@ -6,8 +6,10 @@
 //     encrypting it again with the token's own time and IV gives the very same token.
 // The input is also taken as the bytes of a token before its tag and signed under the fixed key,
 // so that the checks behind the HMAC (ciphertext length, padding) are reached as well.
+#include "core/base64url.h"
 #include "core/fernet.h"
 #include "core/fernet_detail.h"
+#include "core/token_layout.h"
 
 #include <algorithm>
 #include <cstddef>
@@ -19,11 +21,10 @@
 namespace {
 
 using namespace sealwright;
+using namespace sealwright::token_layout;
 
 // The key of the published Fernet vectors, so that their tokens in the seed corpus verify.
 constexpr std::string_view fixed_key_text = "cw_0x689RpI-jtRR7oE8h_eQsKImvJapLeSbXpwF4e4=";
-constexpr std::size_t header_size = 1 + 8 + 16; // version, timestamp, IV
-constexpr std::size_t tag_size = 32;
 
 void check(bool condition) {
     if (!condition) {
@@ -54,26 +55,26 @@ void check_base64url(std::string_view text) {
 void check_parse_key(std::string_view text) {
     const auto key = parse_key(text);
     const auto decoded = base64url_decode(text);
-    check(key.ok() == (decoded.has_value() && decoded->size() == FernetKey::size));
+    check(key.ok() == (decoded.has_value() && decoded->size() == key_size));
     if (!key) {
         return;
     }
     check(std::equal(key->signing_key().begin(), key->signing_key().end(), decoded->begin()));
     check(std::equal(key->encryption_key().begin(), key->encryption_key().end(),
-                     decoded->begin() + FernetKey::half_size));
+                     decoded->begin() + key_half_size));
 }
 
 // An accepted token: its plaintext must make a token again, with the same bytes when the same
 // time and IV are used, and a fresh one must read back.
 void check_accepted(std::string_view token_text, ByteView plaintext) {
     const auto token = base64url_decode(token_text);
-    check(token.has_value() && token->size() >= header_size + tag_size && (*token)[0] == 0x80);
+    check(token.has_value() && token->size() >= min_size && (*token)[0] == version);
     std::uint64_t timestamp = 0;
-    for (std::size_t i = 1; i <= 8; ++i) {
+    for (std::size_t i = timestamp_offset; i < timestamp_offset + timestamp_size; ++i) {
         timestamp = (timestamp << 8) | (*token)[i];
     }
     detail::Iv iv{};
-    std::copy_n(token->begin() + 9, iv.size(), iv.begin());
+    std::copy_n(token->begin() + iv_offset, iv.size(), iv.begin());
     const auto remade = detail::fernet_encrypt_at(fixed_key(), plaintext, timestamp, iv);
     check(remade.ok() && *remade == base64url_encode(*token));
 
@@ -95,23 +96,24 @@ void check_signed(const std::uint8_t* data, std::size_t size) {
     Bytes token(data, data + size);
     unsigned char tag[EVP_MAX_MD_SIZE];
     unsigned int tag_length = 0;
-    check(HMAC(EVP_sha256(), fixed_key().signing_key().data(), FernetKey::half_size, data, size,
-               tag, &tag_length) != nullptr &&
-          tag_length == tag_size);
+    check(HMAC(EVP_sha256(), fixed_key().signing_key().data(), key_half_size, data, size, tag,
+               &tag_length) != nullptr &&
+          tag_length == hmac_size);
     token.insert(token.end(), tag, tag + tag_length);
     const auto token_text = base64url_encode(token);
     const auto plaintext = fernet_decrypt(fixed_key(), token_text);
     // Signed bytes are a token exactly when the header is whole, the version is right and the
     // ciphertext is whole blocks; the padding then decides.
-    const bool well_formed =
-        size >= header_size + 16 && data[0] == 0x80 && (size - header_size) % 16 == 0;
+    const bool well_formed = size >= header_size + block_size && data[0] == version &&
+                             (size - header_size) % block_size == 0;
     if (!well_formed) {
         check(!plaintext.ok());
         return;
     }
     if (plaintext) {
-        const std::size_t ciphertext_size = size - header_size;
-        check(plaintext->size() < ciphertext_size && plaintext->size() + 16 >= ciphertext_size);
+        const std::size_t ciphertext_length = size - header_size;
+        check(plaintext->size() < ciphertext_length &&
+              plaintext->size() + block_size >= ciphertext_length);
         check_accepted(token_text, *plaintext);
     }
 }

@@ -1,6 +1,6 @@
 #include "startup/out_of_memory.h"
 
-#include "startup/display_check.h"
+#include "startup/application_start.h"
 
 #include <atomic>
 #include <cstdlib>

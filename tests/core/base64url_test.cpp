@@ -1,6 +1,6 @@
 // URL-safe Base64: the RFC 4648 vectors, and how strict the decoder is with pasted and
 // hand-edited texts.
-#include "core/fernet.h"
+#include "core/base64url.h"
 
 #include <gtest/gtest.h>
 #include <numeric>

@@ -1,5 +1,6 @@
 // The Fernet codec: token sizes and alphabet, round trips, and rejection of every altered,
 // foreign or malformed token. Keys that are not keys fail as keys, not as tokens.
+#include "core/base64url.h"
 #include "core/fernet.h"
 #include "core/fernet_detail.h"
 #include "core/openssl_handles.h"

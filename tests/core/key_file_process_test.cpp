@@ -285,8 +285,8 @@ INSTANTIATE_TEST_SUITE_P(Limits, FileSizeLimit,
                                          LimitCase{0, true, false}, LimitCase{10, true, false}),
                          [](const testing::TestParamInfo<LimitCase>& info) {
                              const LimitCase& c = info.param;
-                             return "limit_" + std::to_string(c.limit) +
-                                    (c.old_key_file ? "_old_key_file" : "_no_key_file") +
+                             return std::to_string(c.limit) + "B" +
+                                    (c.old_key_file ? "_old_key" : "_no_key") +
                                     (c.unnamed ? "_unnamed" : "_named");
                          });
 
@@ -390,7 +390,7 @@ INSTANTIATE_TEST_SUITE_P(Routes, ManyWriters,
                              case Route::unnamed_linked:
                                  return std::string("unnamed");
                              case Route::unnamed_linked_through_proc:
-                                 return std::string("unnamed_linked_through_proc");
+                                 return std::string("unnamed_via_proc");
                              case Route::named:
                                  break;
                              }

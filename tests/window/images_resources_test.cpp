@@ -1,5 +1,5 @@
 // Reducing the images, and finding and loading the res files.
-#include "tests/window/hostile_images.h"
+#include "tests/qt/hostile_images.h"
 #include "tests/window/window_fixture.h"
 #include "window/images/encoded_icon_engine.h"
 #include "window/images/icon_file.h"

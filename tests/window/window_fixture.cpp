@@ -8,7 +8,6 @@
 #include <QAction>
 #include <QClipboard>
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
 #include <QPixmap>
 #include <QTest>
@@ -43,28 +42,12 @@ sealwright::Resources test_resources() {
             test_image(20, 17)};
 }
 
-QByteArray read_file(const QString& path) {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        return {};
-    }
-    return file.readAll();
-}
-
 QByteArray key_text_of(const QByteArray& word_utf8) {
     const auto key = sealwright::derive_key(std::string_view(word_utf8.data(), word_utf8.size()));
     if (!key) {
         qFatal("cannot derive the test key");
     }
     return QByteArray(key->data(), qsizetype(key->size()));
-}
-
-void write_file(const QString& path, const QByteArray& bytes) {
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) ||
-        file.write(bytes) != bytes.size()) {
-        qFatal("cannot write the test file %s", qPrintable(path));
-    }
 }
 
 void WindowFixture::init() {

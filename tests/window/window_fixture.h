@@ -6,6 +6,7 @@
 
 #include "fields/line_field.h"
 #include "tests/qt/test_classes.h"
+#include "tests/qt/test_files.h"
 #include "tests/window/fake_dialogs.h"
 #include "window/main_window.h"
 #include "window/messages/field_limit.h"
@@ -77,7 +78,5 @@ private:
 // Test images: distinct pixels, odd sizes.
 QImage test_image(int width, int height, QImage::Format format = QImage::Format_ARGB32);
 sealwright::Resources test_resources();
-QByteArray read_file(const QString& path);
 // The key file's text for a personal word, as key generation writes it.
 QByteArray key_text_of(const QByteArray& word_utf8);
-void write_file(const QString& path, const QByteArray& bytes);

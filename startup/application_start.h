@@ -1,4 +1,6 @@
-// Starting the toolkit, with one clear line instead of a toolkit trace when there is no display.
+// Making the application object: the toolkit's messages and stderr are held while it opens the
+// display, and one clear line replaces a toolkit trace when that fails. Also the one-line end
+// of any start-up that fails.
 #pragma once
 
 #include <QApplication>
@@ -12,7 +14,7 @@ namespace sealwright {
 // - the display named doesn't answer,
 // - the platform plugin asked for is not installed, can't be loaded, or fails to start,
 // - the platform has no screen (as linuxfb without a framebuffer).
-[[nodiscard]] std::unique_ptr<QApplication> open_display(int& argc, char** argv);
+[[nodiscard]] std::unique_ptr<QApplication> start_application(int& argc, char** argv);
 
 // Ends the process with status 1 and line (which ends in a newline) on stderr, and nothing else:
 // what the libraries below the toolkit wrote while the application object was being made is

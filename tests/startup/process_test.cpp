@@ -1,12 +1,13 @@
 // The built executable: its start-up failures and where it finds its images.
+#include "tests/qt/hostile_images.h"
+#include "tests/startup/process_fixture.h"
 #include "tests/support/ordinary_user.h"
-#include "tests/window/hostile_images.h"
-#include "tests/window/window_fixture.h"
 
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
+#include <QFileInfo>
 #include <QImage>
 #include <QLibraryInfo>
 #include <QProcess>
@@ -18,7 +19,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-class ProcessTest : public WindowFixture {
+class ProcessTest : public ProcessFixture {
     Q_OBJECT
 
 private slots:

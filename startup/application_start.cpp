@@ -1,4 +1,5 @@
-#include "startup/display_check.h"
+// Making the application object, with the toolkit's messages and stderr held meanwhile.
+#include "startup/application_start.h"
 
 #include <QGuiApplication>
 #include <QRegularExpression>
@@ -168,7 +169,7 @@ void end_start_up(const char* line) noexcept {
     std::_Exit(1);
 }
 
-std::unique_ptr<QApplication> open_display(int& argc, char** argv) {
+std::unique_ptr<QApplication> start_application(int& argc, char** argv) {
     if (!is_set("QT_QPA_PLATFORM") && !is_set("DISPLAY") && !is_set("WAYLAND_DISPLAY")) {
         fail("no display found (DISPLAY/WAYLAND_DISPLAY not set)");
     }
