@@ -2,6 +2,7 @@
 // unpad refuses. The codec's tests reach the same refusals through signed tokens.
 #include "core/pkcs7.h"
 
+#include <algorithm>
 #include <gtest/gtest.h>
 #include <numeric>
 
@@ -50,9 +51,9 @@ TEST(Pkcs7, UnpadRefusesWhatNoPaddingMakes) {
         bytes.back() = last;
         return bytes;
     };
-    Bytes bad_second = block(1, 1);
-    const Bytes last = block(17, 17);
-    bad_second.insert(bad_second.end(), last.begin(), last.end());
+    // Two blocks: the first would be sound padding on its own, the last is not.
+    Bytes bad_second(32, 17);
+    std::fill_n(bad_second.begin(), 16, std::uint8_t{1});
     struct Case {
         const char* what;
         Bytes padded;
