@@ -29,7 +29,8 @@
 #include "fields/line_field.h"
 #include "window/messages/dialogs.h"
 #include "window/messages/field_limit.h"
-#include "window/word_prompt/common_words.h"
+
+#include "strength/common_words.h"
 
 #include <QApplication>
 #include <QClipboard>

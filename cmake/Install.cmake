@@ -27,7 +27,7 @@ install(FILES ${image_dir}/icon.ico ${image_dir}/logo.png ${image_dir}/icon.png
         DESTINATION ${CMAKE_INSTALL_DATADIR}/sealwright/res)
 # The strength hint's common words, a separate work under its own licence that the program
 # reads as data, with that licence beside it: in ../share/sealwright/words beside the executable.
-install(FILES ${SEALWRIGHT_COMMON_WORDS} ${PROJECT_SOURCE_DIR}/window/word_prompt/words/COPYING
+install(FILES ${SEALWRIGHT_COMMON_WORDS} ${PROJECT_SOURCE_DIR}/strength/words/COPYING
         DESTINATION ${CMAKE_INSTALL_DATADIR}/sealwright/words)
 install(FILES ${packaging_dir}/${SEALWRIGHT_APP_ID}.desktop
         DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
@@ -35,12 +35,12 @@ install(FILES ${packaging_dir}/${SEALWRIGHT_COMPONENT_ID}.metainfo.xml
         DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
 install(DIRECTORY ${packaging_dir}/icons/hicolor DESTINATION ${CMAKE_INSTALL_DATADIR}/icons)
 # The copyright file: the program's licence, then the sources and licences of the word list that
-# the package installs beside it (window/word_prompt/words/COPYING).
+# the package installs beside it (strength/words/COPYING).
 file(READ ${PROJECT_SOURCE_DIR}/LICENSE program_licence)
-file(READ ${PROJECT_SOURCE_DIR}/window/word_prompt/words/COPYING word_list_licences)
+file(READ ${PROJECT_SOURCE_DIR}/strength/words/COPYING word_list_licences)
 file(WRITE ${PROJECT_BINARY_DIR}/copyright "${program_licence}\n\n${word_list_licences}")
 set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/LICENSE
-             ${PROJECT_SOURCE_DIR}/window/word_prompt/words/COPYING)
+             ${PROJECT_SOURCE_DIR}/strength/words/COPYING)
 install(FILES ${PROJECT_BINARY_DIR}/copyright DESTINATION ${CMAKE_INSTALL_DOCDIR})
 
 # The manual page and the Debian changelog, compressed as Debian installs them: gzip -9 for the

@@ -3,8 +3,10 @@
 #include "fields/line_field.h"
 #include "tests/window/counting_appearances.h"
 #include "tests/window/window_fixture.h"
+#include "window/word_prompt/strength_hint.h"
 #include "window/word_prompt/word_prompt.h"
-#include "window/word_prompt/word_strength.h"
+
+#include "strength/word_strength.h"
 
 #include <QAccessible>
 #include <QEvent>

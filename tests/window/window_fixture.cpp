@@ -3,7 +3,8 @@
 
 #include "core/key_file.h"
 #include "window/images/image_reduce.h"
-#include "window/word_prompt/common_words.h"
+
+#include "strength/common_words.h"
 
 #include <QAction>
 #include <QClipboard>

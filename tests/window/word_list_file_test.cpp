@@ -3,8 +3,10 @@
 // truncated or oversized one passed over as a missing one is; and without a list the hint still
 // judges what it knows without one, and never shows the word.
 #include "tests/qt/test_classes.h"
-#include "window/word_prompt/common_words.h"
-#include "window/word_prompt/word_strength.h"
+#include "window/word_prompt/strength_hint.h"
+
+#include "strength/common_words.h"
+#include "strength/word_strength.h"
 
 #include <QCoreApplication>
 #include <QDir>

@@ -2,7 +2,9 @@
 // window's languages rated at most weak, random words of every script at least strong, long
 // words never rated above what was read of them, and a hint that never shows the word.
 #include "tests/window/window_fixture.h"
-#include "window/word_prompt/word_strength.h"
+#include "window/word_prompt/strength_hint.h"
+
+#include "strength/word_strength.h"
 
 #include <QFile>
 #include <QRandomGenerator>

@@ -4,7 +4,7 @@
 #include "window/messages/field_limit.h"
 #include "window/messages/run_action.h"
 #include "window/messages/spoken_note.h"
-#include "window/word_prompt/word_strength.h"
+#include "window/word_prompt/strength_hint.h"
 
 #include <QDialogButtonBox>
 #include <QFontMetrics>

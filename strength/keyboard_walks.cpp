@@ -1,4 +1,4 @@
-#include "window/word_prompt/keyboard_walks.h"
+#include "strength/keyboard_walks.h"
 
 #include <algorithm>
 #include <array>

@@ -1,7 +1,7 @@
 // The common words and passwords of the languages the window speaks, as guessing programs try
 // them: one list, lower-cased, each word with its rank in its language's list (1 for the most
 // common). The list is a data file of its own, common-words.txt (made by tools/make-word-list,
-// under its own licence, window/word_prompt/words/COPYING), installed beside the program's other
+// under its own licence, strength/words/COPYING), installed beside the program's other
 // data and mapped into memory read-only when it is first needed. Without it the strength hint still
 // judges scripts, walks, repetitions, runs and years, and knows no common word.
 #pragma once

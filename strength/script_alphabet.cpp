@@ -1,4 +1,4 @@
-#include "window/word_prompt/script_alphabet.h"
+#include "strength/script_alphabet.h"
 
 #include <QChar>
 #include <bitset>

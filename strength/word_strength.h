@@ -1,10 +1,9 @@
 // How hard a personal word is to guess: a rating in words and the time one graphics card takes to
 // find it, from the guesses a guessing program that knows the word's script and the common words
-// of the window's languages needs (window/word_prompt/word_guesses.h).
+// of the window's languages needs (strength/word_guesses.h).
 #pragma once
 
 #include <QString>
-#include <QStringList>
 
 namespace sealwright {
 
@@ -33,13 +32,5 @@ inline constexpr double guesses_per_second = 8'865'700.0 * 1'000 / 100'000;
 // The rating from the time to guess: under a day, a year, a thousand years, a million years,
 // or more.
 [[nodiscard]] WordRating rating_for(double seconds_to_guess) noexcept;
-
-// The hint shown under the word prompt's field: the rating in words and the time to guess, on
-// two lines; empty for an empty word. It never holds any part of the word.
-[[nodiscard]] QString strength_hint(const QString& word);
-
-// Every hint that strength_hint can give, in the language loaded, so that room can be kept for
-// the longest.
-[[nodiscard]] QStringList every_strength_hint();
 
 } // namespace sealwright

@@ -1,9 +1,10 @@
-#include "window/word_prompt/word_guesses.h"
+#include "strength/word_guesses.h"
 
 #include "core/secret_bytes.h"
-#include "window/word_prompt/common_words.h"
-#include "window/word_prompt/keyboard_walks.h"
-#include "window/word_prompt/script_alphabet.h"
+
+#include "strength/common_words.h"
+#include "strength/keyboard_walks.h"
+#include "strength/script_alphabet.h"
 
 #include <QChar>
 #include <algorithm>

@@ -1,9 +1,10 @@
-#include "window/word_prompt/word_strength.h"
+#include "strength/word_strength.h"
 
 #include "core/secret_bytes.h"
-#include "window/word_prompt/word_guesses.h"
 
-#include <QCoreApplication>
+#include "strength/word_guesses.h"
+
+#include <QString>
 #include <algorithm>
 #include <cmath>
 #include <vector>
@@ -11,11 +12,6 @@
 namespace sealwright {
 
 namespace {
-
-// The translation context of the hint's texts.
-struct WordStrengthHint {
-    Q_DECLARE_TR_FUNCTIONS(WordStrengthHint)
-};
 
 constexpr double minute = 60;
 constexpr double hour = 60 * minute;
@@ -59,7 +55,7 @@ qsizetype start_of_last(const QString& text, qsizetype from, qsizetype count) {
 // The bits of guesses for the word, read as code points: all of it, or of a long word only its
 // start and its end, so that every key press costs the same bounded work. What is copied of the
 // word is wiped.
-double entropy_bits(const QString& word) {
+double word_guess_bits(const QString& word) {
     const qsizetype head_end = end_of_first(word, scored_length);
     CodePoints points;
     points.reserve(2 * static_cast<std::size_t>(scored_length));
@@ -72,58 +68,6 @@ double entropy_bits(const QString& word) {
     const std::u32string_view all(points.data(), points.size());
     return guess_bits_of_long_word(all.substr(0, head_size), all.substr(head_size),
                                    static_cast<std::size_t>(word.size()));
-}
-
-QString rating_text(WordRating rating) {
-    switch (rating) {
-    case WordRating::very_weak:
-        return WordStrengthHint::tr("very weak");
-    case WordRating::weak:
-        return WordStrengthHint::tr("weak");
-    case WordRating::fair:
-        return WordStrengthHint::tr("fair");
-    case WordRating::strong:
-        return WordStrengthHint::tr("strong");
-    case WordRating::very_strong:
-        break;
-    }
-    return WordStrengthHint::tr("very strong");
-}
-
-QString time_text(double seconds) {
-    if (seconds < 1) {
-        return WordStrengthHint::tr("less than a second");
-    }
-    if (seconds < minute) {
-        return WordStrengthHint::tr("seconds");
-    }
-    if (seconds < hour) {
-        return WordStrengthHint::tr("minutes");
-    }
-    if (seconds < day) {
-        return WordStrengthHint::tr("hours");
-    }
-    if (seconds < 30 * day) {
-        return WordStrengthHint::tr("days");
-    }
-    if (seconds < year) {
-        return WordStrengthHint::tr("months");
-    }
-    if (seconds < 100 * year) {
-        return WordStrengthHint::tr("years");
-    }
-    if (seconds < 1e6 * year) {
-        return WordStrengthHint::tr("centuries");
-    }
-    return WordStrengthHint::tr("more than a million years");
-}
-
-QString hint_text(WordRating rating, double seconds_to_guess) {
-    //: %1 is how strong the personal word is: very weak, weak, fair, strong or very strong.
-    return WordStrengthHint::tr("Strength: %1").arg(rating_text(rating)) + QLatin1Char('\n') +
-           //: %1 is a span of time: less than a second, seconds, minutes, ... centuries.
-           WordStrengthHint::tr("Time to guess it with one graphics card: %1")
-               .arg(time_text(seconds_to_guess));
 }
 
 } // namespace
@@ -145,30 +89,8 @@ WordRating rating_for(double seconds_to_guess) noexcept {
 }
 
 WordStrength estimate_strength(const QString& word) {
-    const double seconds = std::exp2(entropy_bits(word)) / guesses_per_second;
+    const double seconds = std::exp2(word_guess_bits(word)) / guesses_per_second;
     return {rating_for(seconds), seconds};
-}
-
-QString strength_hint(const QString& word) {
-    if (word.isEmpty()) {
-        return {};
-    }
-    const WordStrength strength = estimate_strength(word);
-    return hint_text(strength.rating, strength.seconds_to_guess);
-}
-
-QStringList every_strength_hint() {
-    // Every rating with every span of time: the spans' bounds lie between these steps.
-    QStringList hints;
-    for (int rating = int(WordRating::very_weak); rating <= int(WordRating::very_strong);
-         ++rating) {
-        for (double seconds = 0.5; seconds < 1e30; seconds *= 2) {
-            hints.append(hint_text(WordRating(rating), seconds));
-        }
-        hints.append(hint_text(WordRating(rating), HUGE_VAL));
-    }
-    hints.removeDuplicates();
-    return hints;
 }
 
 } // namespace sealwright

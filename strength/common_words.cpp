@@ -1,4 +1,4 @@
-#include "window/word_prompt/common_words.h"
+#include "strength/common_words.h"
 
 #include <QCoreApplication>
 #include <QDir>

@@ -2,8 +2,8 @@
 // put the word together from common words of the window's languages, keyboard walks,
 // repetitions, runs of the alphabet, years and, for the rest, characters tried one by one from
 // the alphabets of their scripts. The work is bounded: of a long word only its start and its end
-// are read (scored_length in window/word_prompt/word_strength.h). The common words are those of
-// common_words_of_this_process (window/word_prompt/common_words.h); without a list, no part is
+// are read (scored_length in strength/word_strength.h). The common words are those of
+// common_words_of_this_process (strength/common_words.h); without a list, no part is
 // taken as one.
 #pragma once
 
