@@ -1,5 +1,5 @@
 // Writing the key into this user's existing key file in place: a plain create-or-truncate write,
-// made safe against a write that stops midway.
+// ordered so that a kill or failure at any step leaves one whole key.
 
 #include "core/key_file_in_place.h"
 
@@ -38,13 +38,13 @@ std::size_t write_at(int fd, std::string_view bytes, off_t offset) {
     return done;
 }
 
-// Reads up to size bytes from the start of fd; false on a read error.
-[[nodiscard]] bool read_start(int fd, SecretBytes& into, std::size_t size) {
-    into.resize(size);
+// Reads the whole file fd, which is size bytes long; false on a read error or another size.
+[[nodiscard]] bool read_whole(int fd, SecretBytes& into, std::size_t size) {
+    into.resize(size + 1); // one byte more, to notice a file that grew
     std::size_t filled = 0;
-    while (filled < size) {
+    while (filled < into.size()) {
         const ssize_t got =
-            ::pread(fd, into.data() + filled, size - filled, static_cast<off_t>(filled));
+            ::pread(fd, into.data() + filled, into.size() - filled, static_cast<off_t>(filled));
         if (got < 0) {
             if (errno == EINTR) {
                 continue;
@@ -57,35 +57,39 @@ std::size_t write_at(int fd, std::string_view bytes, off_t offset) {
         filled += static_cast<std::size_t>(got);
     }
     into.resize(filled);
-    return true;
+    return filled == size;
 }
 
-} // namespace
-
-std::optional<Failure> write_key_in_place(int folder, const std::string& name,
-                                          const struct stat& existing, std::string_view key_text) {
+// Opens name in folder for writing; gives the failure when it can't be opened.
+[[nodiscard]] std::optional<Failure> open_for_writing(int folder, const std::string& name,
+                                                      Fd& file) {
     // O_NOFOLLOW: the name was checked as a regular file, and a link put there since is not
     // followed. O_NONBLOCK: a FIFO put there since does not hang the call.
-    Fd file(
-        ::openat(folder, name.c_str(), O_RDWR | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
-    if (!file.valid()) {
-        switch (errno) {
-        case EROFS:
-            return Failure::folder_not_writable;
-        case EACCES:
-        case EPERM:
-        case ETXTBSY:
-            return Failure::file_not_writable;
-        case ELOOP:
-        case EISDIR:
-        case ENXIO:
-            return Failure::not_a_file;
-        default:
-            return Failure::not_written;
-        }
+    file =
+        Fd(::openat(folder, name.c_str(), O_RDWR | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
+    if (file.valid()) {
+        return std::nullopt;
     }
-    struct stat opened = {};
-    if (::fstat(file.get(), &opened) != 0) {
+    switch (errno) {
+    case EROFS:
+        return Failure::folder_not_writable;
+    case EACCES:
+    case EPERM:
+    case ETXTBSY:
+        return Failure::file_not_writable;
+    case ELOOP:
+    case EISDIR:
+    case ENXIO:
+        return Failure::not_a_file;
+    default:
+        return Failure::not_written;
+    }
+}
+
+// Whether the open file is still the one found, and this user's own.
+[[nodiscard]] std::optional<Failure> check_same_own_file(int fd, const struct stat& existing,
+                                                         struct stat& opened) {
+    if (::fstat(fd, &opened) != 0) {
         return Failure::not_written;
     }
     if (!S_ISREG(opened.st_mode) || opened.st_dev != existing.st_dev ||
@@ -95,46 +99,105 @@ std::optional<Failure> write_key_in_place(int folder, const std::string& name,
     if (opened.st_uid != ::geteuid()) {
         return Failure::file_of_another_user;
     }
-    // Owner-only before the key goes in, so that no other user may open it from now on.
-    if ((opened.st_mode & 07777) != (S_IRUSR | S_IWUSR) &&
-        ::fchmod(file.get(), S_IRUSR | S_IWUSR) != 0) {
+    return std::nullopt;
+}
+
+// Whether another process has the file open: a write lease is granted only to the one holder of
+// a file. Where leases aren't available (some file systems), nothing can be told.
+[[nodiscard]] bool open_elsewhere(int fd) {
+    if (::fcntl(fd, F_SETLEASE, F_WRLCK) != 0) {
+        return errno == EAGAIN || errno == EBUSY;
+    }
+    (void)::fcntl(fd, F_SETLEASE, F_UNLCK);
+    return false;
+}
+
+// Makes the file owner-only, so that no one else may open it from now on, where no one else
+// may already read it: its mode let neither group nor others read it, and no other process has it
+// open (those who could open it before have it open now, or were allowed by its mode), and it is
+// no larger than a key file. Otherwise the file is left as it was.
+[[nodiscard]] std::optional<Failure> make_private(int fd, const struct stat& opened) {
+    constexpr mode_t others_may_read = S_IRGRP | S_IROTH;
+    if ((opened.st_mode & others_may_read) != 0 ||
+        opened.st_size > static_cast<off_t>(key_file_max_size)) {
+        return Failure::not_private;
+    }
+    const mode_t old_mode = opened.st_mode & 07777;
+    constexpr mode_t owner_only = S_IRUSR | S_IWUSR;
+    if (old_mode != owner_only && ::fchmod(fd, owner_only) != 0) {
         return Failure::file_not_writable;
     }
-    // The old bytes that the key overwrites, to put back should the write fail.
-    SecretBytes old_start;
-    if (!read_start(file.get(), old_start, key_text.size())) {
+    if (open_elsewhere(fd)) {
+        if (old_mode != owner_only) {
+            (void)::fchmod(fd, old_mode); // best effort: nothing was written
+        }
+        return Failure::not_private;
+    }
+    return std::nullopt;
+}
+
+// The key followed by blanks up to the old file's length, so that the file reads as the new key
+// before the cut as after it.
+[[nodiscard]] SecretBytes padded_key(std::string_view key_text, std::size_t old_size) {
+    SecretBytes padded(std::max(old_size, key_text.size()), ' ');
+    std::copy(key_text.begin(), key_text.end(), padded.begin());
+    return padded;
+}
+
+// Puts the saved old content back after written bytes of the new one went in, and gives the
+// file its old length again; false when that fails.
+[[nodiscard]] bool put_back(int fd, const SecretBytes& old_content, std::size_t written,
+                            FileSizeSignalBlock& file_size_signal) {
+    const std::size_t overwritten = std::min(written, old_content.size());
+    bool restored = write_at(fd, as_view(old_content).substr(0, overwritten), 0) == overwritten;
+    struct stat now = {};
+    if (::fstat(fd, &now) != 0) {
+        restored = false;
+    } else if (now.st_size != static_cast<off_t>(old_content.size()) &&
+               ::ftruncate(fd, static_cast<off_t>(old_content.size())) != 0) {
+        restored = false;
+    }
+    // Best effort: the old bytes are in the file now, and this only hardens them.
+    (void)::fsync(fd);
+    file_size_signal.discard_pending();
+    return restored;
+}
+
+} // namespace
+
+std::optional<Failure> write_key_in_place(int folder, const std::string& name,
+                                          const struct stat& existing, std::string_view key_text) {
+    Fd file(-1);
+    if (const auto failure = open_for_writing(folder, name, file)) {
+        return failure;
+    }
+    struct stat opened = {};
+    if (const auto failure = check_same_own_file(file.get(), existing, opened)) {
+        return failure;
+    }
+    if (const auto failure = make_private(file.get(), opened)) {
+        return failure;
+    }
+    const auto old_size = static_cast<std::size_t>(opened.st_size);
+    SecretBytes old_content;
+    if (!read_whole(file.get(), old_content, old_size)) {
         return Failure::not_written;
     }
-    const off_t old_size = opened.st_size;
 
     FileSizeSignalBlock file_size_signal;
-    const auto put_back = [&](std::size_t overwritten) {
-        const std::size_t restorable = std::min(overwritten, old_start.size());
-        (void)write_at(file.get(), as_view(old_start).substr(0, restorable), 0);
-        struct stat now = {};
-        // Best effort: the write has failed already, and this is what can still be mended.
-        if (::fstat(file.get(), &now) == 0 && now.st_size != old_size &&
-            ::ftruncate(file.get(), old_size) != 0) {
-            file_size_signal.discard_pending();
-        }
+    const SecretBytes padded = padded_key(key_text, old_size);
+    const std::size_t written = write_at(file.get(), as_view(padded), 0);
+    if (written != padded.size() || ::fsync(file.get()) != 0) {
+        return put_back(file.get(), old_content, written, file_size_signal)
+                   ? Failure::not_written
+                   : Failure::old_key_not_restored;
+    }
+    // The new key is whole and synced: what follows only takes the blanks away.
+    if (old_size > key_text.size() &&
+        ::ftruncate(file.get(), static_cast<off_t>(key_text.size())) == 0) {
         (void)::fsync(file.get());
-        file_size_signal.discard_pending();
-        return Failure::not_written;
-    };
-    const std::size_t written = write_at(file.get(), key_text, 0);
-    if (written != key_text.size()) {
-        return put_back(written);
     }
-    if (old_size > static_cast<off_t>(key_text.size()) &&
-        ::ftruncate(file.get(), static_cast<off_t>(key_text.size())) != 0) {
-        return put_back(written);
-    }
-    if (::fsync(file.get()) != 0) {
-        return put_back(written);
-    }
-    if (!file.close()) {
-        return Failure::not_written;
-    }
+    (void)file.close();
     return std::nullopt;
 }
 

@@ -88,6 +88,23 @@ QString not_saved_message(KeyFileWriteFailure failure) {
                           "key is not written into a file that someone else may have "
                           "linked here, and your old key file is unchanged.\nStart the "
                           "program in a folder of your own, then try that again.");
+    case KeyFileWriteFailure::not_private:
+        return Keygen::tr("Can't write the new key into the key file crypter.key where it "
+                          "stands!\nYour old key file is unchanged.\nOther users may read it, "
+                          "another program has it open, or it is too large to be a key file; "
+                          "and no new file can take its place in this folder. Make it readable "
+                          "by you alone and close the programs that use it, or start the "
+                          "program in a folder of your own, then try that again.");
+    case KeyFileWriteFailure::folder_missing:
+        return Keygen::tr("Can't save the key file crypter.key: the folder the program works "
+                          "in no longer exists!\nIt was deleted while the program ran, and "
+                          "nothing was saved.\nStart the program in a folder that exists, then "
+                          "try that again.");
+    case KeyFileWriteFailure::old_key_not_restored:
+        return Keygen::tr("Can't write the new key to the disk, and the old key could not be "
+                          "put back!\nThe key file crypter.key may hold neither key now.\nThe "
+                          "disk may be full or failing. Once it works again, generate the key "
+                          "again: the same word always makes the same key.");
     case KeyFileWriteFailure::not_written:
         break;
     }

@@ -1,7 +1,7 @@
-// The key file as a whole process sees it: a signal while the new key is being synced, a kill,
-// a file-size limit with SIGXFSZ at its default, and several processes writing at once. Each
-// case runs the small key_file_writer program, slowed or deprived of O_TMPFILE where it needs
-// to be by a library preloaded into it.
+// The key file as a whole process sees it: a signal while the new key is being synced, a fault
+// or a kill at each step of the write, a file-size limit with SIGXFSZ at its default, and several
+// processes writing at once. Each case runs the small key_file_writer program, stopped, failed or
+// deprived of O_TMPFILE where it needs to be by a library preloaded into it.
 #include "core/key_file.h"
 
 #include <chrono>
@@ -32,6 +32,8 @@ constexpr std::string_view old_key = "cw_0x689RpI-jtRR7oE8h_eQsKImvJapLeSbXpwF4e
 
 // Long enough that the signal, sent as soon as the sync begins, arrives while it lasts.
 constexpr int sync_delay_ms = 1500;
+// Longer than any test waits: the writer stopped so is killed meanwhile.
+constexpr int kill_wait_ms = 120000;
 
 std::string read_file(const fs::path& path) {
     std::ifstream in(path, std::ios::binary);
@@ -60,7 +62,9 @@ bool makes_unnamed_files(const fs::path& dir) {
 struct WriterSetup {
     bool unnamed = true;              // false: O_TMPFILE refused, as on a file system without it
     bool linked_through_proc = false; // linkat(AT_EMPTY_PATH) refused, as for an ordinary user
-    bool slow_sync = false;           // fsync of the new file waits sync_delay_ms
+    std::string stop;                 // STEP:N, before which the writer waits stop_ms
+    int stop_ms = sync_delay_ms;
+    std::string fail;          // STEP:N, which fails with EIO
     long file_size_limit = -1; // RLIMIT_FSIZE in bytes, with SIGXFSZ at its default; -1: none
     std::string key{new_key};  // the key text to write
 };
@@ -103,14 +107,18 @@ protected:
                 env.emplace_back(variable);
             }
         }
-        env.push_back(std::string("LD_PRELOAD=") + SEALWRIGHT_SLOW_SYNC_SHIM);
+        env.push_back(std::string("LD_PRELOAD=") + SEALWRIGHT_KEY_FILE_FAULT_SHIM);
         // The preloaded library comes ahead of a sanitizer's runtime; that is as intended.
         const char* asan_options = std::getenv("ASAN_OPTIONS");
         env.push_back(std::string("ASAN_OPTIONS=") + (asan_options ? asan_options : "") +
                       ":verify_asan_link_order=0");
-        if (setup.slow_sync) {
-            env.push_back("SEALWRIGHT_TEST_SYNC_DELAY_MS=" + std::to_string(sync_delay_ms));
-            env.push_back("SEALWRIGHT_TEST_SYNC_MARK=" + mark.string());
+        if (!setup.stop.empty()) {
+            env.push_back("SEALWRIGHT_TEST_STOP=" + setup.stop);
+            env.push_back("SEALWRIGHT_TEST_STOP_MS=" + std::to_string(setup.stop_ms));
+            env.push_back("SEALWRIGHT_TEST_MARK=" + mark.string());
+        }
+        if (!setup.fail.empty()) {
+            env.push_back("SEALWRIGHT_TEST_FAIL=" + setup.fail);
         }
         if (!setup.unnamed) {
             env.emplace_back("SEALWRIGHT_TEST_NO_TMPFILE=1");
@@ -143,8 +151,8 @@ protected:
         return child;
     }
 
-    // Waits until the writer's slowed sync has begun; false if it ended or took too long.
-    bool wait_for_sync(pid_t writer) const {
+    // Waits until the writer has stopped before its step; false if it ended or took too long.
+    bool wait_for_stop(pid_t writer) const {
         const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
         while (!fs::exists(mark)) {
             int status = 0;
@@ -193,10 +201,10 @@ TEST_P(SignalDuringSync, EndsOnlyOnceTheNewKeyIsWholeAndLeavesNothingBeside) {
     write_old_key();
     WriterSetup setup;
     setup.unnamed = c.unnamed;
-    setup.slow_sync = true;
+    setup.stop = "sync:1";
     const pid_t writer = start_writer(setup);
     ASSERT_GT(writer, 0);
-    const bool syncing = wait_for_sync(writer);
+    const bool syncing = wait_for_stop(writer);
     if (syncing) {
         ASSERT_EQ(::kill(writer, c.signal_number), 0);
     }
@@ -229,10 +237,10 @@ TEST_F(KeyFileProcessTest, AKillDuringTheSyncLeavesTheOldKeyAndNoCopyOfTheNew) {
     }
     write_old_key();
     WriterSetup setup;
-    setup.slow_sync = true;
+    setup.stop = "sync:1";
     const pid_t writer = start_writer(setup);
     ASSERT_GT(writer, 0);
-    const bool syncing = wait_for_sync(writer);
+    const bool syncing = wait_for_stop(writer);
     if (syncing) {
         ASSERT_EQ(::kill(writer, SIGKILL), 0);
     }
@@ -308,10 +316,10 @@ TEST_F(InPlace, ASignalDuringTheSyncEndsOnlyOnceTheNewKeyIsWhole) {
         SCOPED_TRACE(::sigabbrev_np(signal_number));
         fs::remove(mark);
         WriterSetup setup;
-        setup.slow_sync = true;
+        setup.stop = "sync:1";
         const pid_t writer = start_writer(setup);
         ASSERT_GT(writer, 0);
-        const bool syncing = wait_for_sync(writer);
+        const bool syncing = wait_for_stop(writer);
         if (syncing) {
             ASSERT_EQ(::kill(writer, signal_number), 0);
         }
@@ -396,6 +404,204 @@ INSTANTIATE_TEST_SUITE_P(Routes, ManyWriters,
                              }
                              return std::string("named");
                          });
+
+// The ways in which the new key goes into the key file.
+enum class Way {
+    in_place,    // the key file has a second name, so the key is written into it
+    new_unnamed, // a new unnamed file is linked under a temporary name and renamed over it
+    new_named,   // a new file under a temporary name (no O_TMPFILE) is renamed over it
+};
+
+const char* name_of(Way way) {
+    switch (way) {
+    case Way::in_place:
+        return "in_place";
+    case Way::new_unnamed:
+        return "new_unnamed";
+    case Way::new_named:
+        break;
+    }
+    return "new_named";
+}
+
+// The old key files that a write must keep whole or replace whole: a key alone (44 bytes), a key
+// and a line end (45), a key and a comment line (76), and a few bytes that are no key (5).
+const std::string old_contents[] = {
+    std::string(old_key),
+    std::string(old_key) + "\n",
+    std::string(old_key) + "\n# the team mailbox key, spring\n",
+    "old\n\n",
+};
+
+// Whether content reads as exactly one key: the old content whole, or the new key followed by
+// nothing but the blanks that the key parser skips.
+bool one_whole_key(const std::string& content, const std::string& old_content) {
+    return content == old_content ||
+           (content.starts_with(new_key) &&
+            content.find_first_not_of(' ', new_key.size()) == std::string::npos);
+}
+
+// A step of the write that fails, and the way the key goes in.
+struct FaultCase {
+    Way way;
+    const char* step;  // STEP:N for the preloaded library
+    bool old_key_kept; // else the new key is whole, and the write reports success
+};
+
+void PrintTo(const FaultCase& c, std::ostream* out) {
+    *out << name_of(c.way) << " " << c.step;
+}
+
+class FaultAtAStep : public KeyFileProcessTest, public testing::WithParamInterface<FaultCase> {
+protected:
+    // Empties the folder and puts content there as the old key file, with a second name where
+    // the key goes in place.
+    void arrange(const std::string& content) {
+        for (const auto& entry : fs::directory_iterator(dir)) {
+            fs::remove(entry.path());
+        }
+        std::ofstream(key_path, std::ios::binary) << content;
+        fs::permissions(key_path, fs::perms::owner_read | fs::perms::owner_write);
+        names = {"crypter.key"};
+        if (GetParam().way == Way::in_place) {
+            fs::create_hard_link(key_path, dir / "second.key");
+            names.insert("second.key");
+        }
+    }
+    std::set<std::string> names; // what the folder holds before and after
+};
+
+TEST_P(FaultAtAStep, LeavesTheOldBytesOrTheNewKeyWholeAndSaysWhich) {
+    const FaultCase& c = GetParam();
+    if (c.way == Way::new_unnamed && !makes_unnamed_files(dir)) {
+        GTEST_SKIP() << "the file system of " << dir << " makes no unnamed files";
+    }
+    for (const std::string& old_content : old_contents) {
+        SCOPED_TRACE(std::to_string(old_content.size()) + " bytes of old key file");
+        arrange(old_content);
+        WriterSetup setup;
+        setup.unnamed = c.way != Way::new_named;
+        setup.fail = c.step;
+        const pid_t writer = start_writer(setup);
+        ASSERT_GT(writer, 0);
+        const int status = wait_status(writer);
+        ASSERT_TRUE(WIFEXITED(status)) << "status " << status;
+
+        // In place, a cut that fails leaves the new key with the blanks that replaced the old
+        // tail; it reads as the new key, and was synced before the cut.
+        const bool blanks_stay = c.way == Way::in_place && std::string_view(c.step) == "cut:1" &&
+                                 old_content.size() > new_key.size();
+        const std::string expected =
+            c.old_key_kept
+                ? old_content
+                : std::string(new_key) +
+                      std::string(blanks_stay ? old_content.size() - new_key.size() : 0, ' ');
+        EXPECT_EQ(WEXITSTATUS(status),
+                  c.old_key_kept ? exit_code_of(KeyFileWriteFailure::not_written) : 0);
+        EXPECT_EQ(read_file(key_path), expected);
+        if (c.way == Way::in_place) {
+            EXPECT_EQ(read_file(dir / "second.key"), expected);
+        }
+        EXPECT_EQ(fs::status(key_path).permissions() & fs::perms::all,
+                  fs::perms::owner_read | fs::perms::owner_write);
+        EXPECT_EQ(names_in(dir), names);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Steps, FaultAtAStep,
+    testing::Values(
+        // In place: the old bytes go back where the write or its sync fails; after the sync,
+        // the new key is whole, and the cut, the second sync and the close only tidy up.
+        FaultCase{Way::in_place, "write:1", true}, FaultCase{Way::in_place, "sync:1", true},
+        FaultCase{Way::in_place, "cut:1", false}, FaultCase{Way::in_place, "sync:2", false},
+        FaultCase{Way::in_place, "close:1", false},
+        // A new file: the old file stays until the rename; a close after it loses nothing.
+        FaultCase{Way::new_unnamed, "write:1", true}, FaultCase{Way::new_unnamed, "sync:1", true},
+        FaultCase{Way::new_unnamed, "link:1", true}, FaultCase{Way::new_unnamed, "rename:1", true},
+        FaultCase{Way::new_unnamed, "cut:1", false}, FaultCase{Way::new_unnamed, "close:1", false},
+        FaultCase{Way::new_named, "write:1", true}, FaultCase{Way::new_named, "sync:1", true},
+        FaultCase{Way::new_named, "rename:1", true}, FaultCase{Way::new_named, "cut:1", false},
+        FaultCase{Way::new_named, "close:1", false}),
+    [](const testing::TestParamInfo<FaultCase>& info) {
+        std::string step = info.param.step;
+        step[step.find(':')] = '_';
+        return std::string(name_of(info.param.way)) + "_" + step;
+    });
+
+// A step before which the writer is killed, and whether a new file then waits under a
+// temporary name beside the key file.
+struct KillCase {
+    Way way;
+    const char* step;
+    bool leaves_temporary;
+};
+
+void PrintTo(const KillCase& c, std::ostream* out) {
+    *out << name_of(c.way) << " before " << c.step;
+}
+
+class KillBeforeAStep : public KeyFileProcessTest, public testing::WithParamInterface<KillCase> {};
+
+TEST_P(KillBeforeAStep, LeavesOneWholeKeyAndNoCopyOnceTheNextKeyIsMade) {
+    const KillCase& c = GetParam();
+    if (c.way == Way::new_unnamed && !makes_unnamed_files(dir)) {
+        GTEST_SKIP() << "the file system of " << dir << " makes no unnamed files";
+    }
+    const std::string old_content = old_contents[2];
+    std::ofstream(key_path, std::ios::binary) << old_content;
+    fs::permissions(key_path, fs::perms::owner_read | fs::perms::owner_write);
+    std::set<std::string> names = {"crypter.key"};
+    if (c.way == Way::in_place) {
+        fs::create_hard_link(key_path, dir / "second.key");
+        names.insert("second.key");
+    }
+    WriterSetup setup;
+    setup.unnamed = c.way != Way::new_named;
+    setup.stop = c.step;
+    setup.stop_ms = kill_wait_ms;
+    const pid_t writer = start_writer(setup);
+    ASSERT_GT(writer, 0);
+    const bool stopped = wait_for_stop(writer);
+    if (stopped) {
+        ASSERT_EQ(::kill(writer, SIGKILL), 0);
+    }
+    const int status = wait_status(writer);
+    ASSERT_TRUE(stopped) << "the writer ended before the step, status " << status;
+    ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) << "status " << status;
+
+    const std::string killed = read_file(key_path);
+    EXPECT_TRUE(one_whole_key(killed, old_content)) << killed;
+    const std::set<std::string> names_killed = names_in(dir);
+    EXPECT_EQ(names_killed.size(), names.size() + (c.leaves_temporary ? 1 : 0));
+
+    // The next key generation removes what the killed one left.
+    WriterSetup next;
+    next.key = std::string(43, 'T') + "=";
+    const pid_t next_writer = start_writer(next);
+    ASSERT_GT(next_writer, 0);
+    const int next_status = wait_status(next_writer);
+    ASSERT_TRUE(WIFEXITED(next_status) && WEXITSTATUS(next_status) == 0)
+        << "status " << next_status;
+    EXPECT_EQ(read_file(key_path), next.key);
+    EXPECT_EQ(names_in(dir), names);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Steps, KillBeforeAStep,
+    testing::Values(
+        KillCase{Way::in_place, "write:1", false}, KillCase{Way::in_place, "sync:1", false},
+        KillCase{Way::in_place, "cut:1", false}, KillCase{Way::in_place, "sync:2", false},
+        KillCase{Way::in_place, "close:1", false}, KillCase{Way::new_unnamed, "write:1", false},
+        KillCase{Way::new_unnamed, "sync:1", false}, KillCase{Way::new_unnamed, "link:1", false},
+        KillCase{Way::new_unnamed, "rename:1", true}, KillCase{Way::new_unnamed, "close:1", false},
+        KillCase{Way::new_named, "write:1", true}, KillCase{Way::new_named, "sync:1", true},
+        KillCase{Way::new_named, "rename:1", true}, KillCase{Way::new_named, "close:1", false}),
+    [](const testing::TestParamInfo<KillCase>& info) {
+        std::string step = info.param.step;
+        step[step.find(':')] = '_';
+        return std::string(name_of(info.param.way)) + "_" + step;
+    });
 
 } // namespace
 } // namespace sealwright

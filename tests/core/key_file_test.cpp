@@ -7,6 +7,7 @@
 #include "tests/support/ordinary_user.h"
 
 #include <cstdlib>
+#include <fcntl.h>
 #include <fstream>
 #include <gtest/gtest.h>
 #include <iterator>
@@ -492,10 +493,12 @@ TEST_F(KeyFileTest, AKeyFileTheUserMayNotReplaceStaysAsItIs) {
     }
 }
 
-TEST_F(KeyFileTest, AReplacedKeyFileIsTheRunningUsersOwn) {
+TEST_F(KeyFileTest, AReplacedKeyFileIsTheRunningUsersOwnUnlessItIsThePersonsInTheirFolder) {
     // As with sudo: root writes the key where the key file, or the file root's own link leads
-    // to, belongs to someone else. The new key file is root's, owner-only, so that the other user
-    // can't read root's key; the group is kept only for a file of root's own.
+    // to, belongs to someone else. In a person's own folder, their own key file reached by its
+    // name stays theirs, with its group, owner-only: sudo must not take a person's key from them.
+    // Everywhere else the new key file is root's, owner-only, so that the other user can't read
+    // root's key; the group is kept only for a file of root's own.
     if (::geteuid() != 0) {
         GTEST_SKIP() << "only root can give a file to someone else and write it as itself";
     }
@@ -507,12 +510,19 @@ TEST_F(KeyFileTest, AReplacedKeyFileIsTheRunningUsersOwn) {
         uid_t owner;
         gid_t group;
         bool through_a_link;
+        bool folder_theirs;
+        uid_t owner_after;
         gid_t group_after;
     };
     const Case cases[] = {
-        {"another user's", other, other_group, false, 0},
-        {"root's, in another group", 0, other_group, false, other_group},
-        {"another user's, behind root's link", other, other_group, true, 0},
+        {"another user's, in root's folder", other, other_group, false, false, 0, 0},
+        {"root's, in another group", 0, other_group, false, false, 0, other_group},
+        {"another user's, behind root's link", other, other_group, true, false, 0, 0},
+        {"another user's, in their own folder", other, other_group, false, true, other,
+         other_group},
+        {"another user's, behind root's link in their own folder", other, other_group, true, true,
+         0, 0},
+        {"root's, in another user's folder", 0, 0, false, true, 0, 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -524,19 +534,23 @@ TEST_F(KeyFileTest, AReplacedKeyFileIsTheRunningUsersOwn) {
         if (c.through_a_link) {
             fs::create_symlink("target.key", key_path);
         }
+        ASSERT_EQ(
+            ::chown(dir.c_str(), c.folder_theirs ? other : 0, c.folder_theirs ? other_group : 0),
+            0);
 
         ASSERT_TRUE(write_key_file(new_key, key_path).ok());
         struct stat after = {};
         ASSERT_EQ(::stat(file.c_str(), &after), 0);
-        EXPECT_EQ(after.st_uid, 0u);
+        EXPECT_EQ(after.st_uid, c.owner_after);
         EXPECT_EQ(after.st_gid, c.group_after);
         EXPECT_EQ(after.st_mode & 07777, mode_t{0600});
         EXPECT_EQ(read_file(file), new_key);
         EXPECT_EQ(fs::is_symlink(key_path), c.through_a_link);
         const auto other_reads = test_support::run_as_ordinary_user(
-            [&]() -> int { return ::access(file.c_str(), R_OK) == 0 ? 1 : 0; });
+            [&]() -> int { return read_file(file) == new_key ? 1 : 0; });
         ASSERT_TRUE(other_reads.ran) << other_reads.problem;
-        EXPECT_EQ(other_reads.exit_code, 0) << "another user can read the new key";
+        EXPECT_EQ(other_reads.exit_code, c.owner_after == other ? 1 : 0)
+            << "whether the other user reads the new key";
         fs::remove(key_path);
         fs::remove(file);
         EXPECT_TRUE(fs::is_empty(dir));
@@ -650,27 +664,41 @@ enum InPlaceCheck {
     in_place_left_behind = 5,
 };
 
-TEST_F(KeyFileTest, WritesInPlaceWhereNoNewFileCanBeMade) {
+TEST_F(KeyFileTest, WritesInPlaceWhereNoNewFileCanBeMadeOnlyAPrivateFile) {
     // As a plain create-or-truncate write would: the user's own key file in a folder the user may
     // not write, with a second name, or in a group the user isn't in (which a new file could not
-    // be given). A write stopped midway by a file-size limit leaves the old key whole. Run as an
+    // be given). But only a file that no one else may read already: one that group or others may
+    // read is left as it is, or, where the folder allows, replaced by a new file of the user's own
+    // group. A write stopped midway by a file-size limit leaves the old key whole. Run as an
     // ordinary user, for whom the folder's permission counts.
     ASSERT_TRUE(test_support::hand_over(dir.string()));
+    constexpr mode_t owner_only = 0600;
+    constexpr mode_t readable_by_all = 0644;
     struct Case {
         const char* name;
         bool folder_read_only;
         bool second_name;
         bool foreign_group; // root gives the file a group that the user isn't in
+        mode_t mode;        // of the old key file
         long size_limit;    // -1: none
-        std::string_view key_after;
+        bool ok;            // else not_written, or not_private for a file others may read
+        bool replaced;      // a new file took the key file's place
     };
     const Case cases[] = {
-        {"in a folder made read-only", true, false, false, -1, new_key},
-        {"with a second name", false, true, false, -1, new_key},
-        {"with a second name, in a folder made read-only", true, true, false, -1, new_key},
-        {"in a group the user isn't in", false, false, true, -1, new_key},
-        {"stopped midway, in a folder made read-only", true, false, false, 10, old_key},
-        {"stopped midway, with a second name", false, true, false, 10, old_key},
+        {"in a folder made read-only", true, false, false, owner_only, -1, true, false},
+        {"with a second name", false, true, false, owner_only, -1, true, false},
+        {"with a second name, in a folder made read-only", true, true, false, owner_only, -1, true,
+         false},
+        {"in a group the user isn't in", false, false, true, owner_only, -1, true, false},
+        {"stopped midway, in a folder made read-only", true, false, false, owner_only, 10, false,
+         false},
+        {"stopped midway, with a second name", false, true, false, owner_only, 10, false, false},
+        {"readable by all, in a folder made read-only", true, false, false, readable_by_all, -1,
+         false, false},
+        {"readable by all, with a second name", false, true, false, readable_by_all, -1, false,
+         false},
+        {"readable by its group, a group the user isn't in", false, false, true, 0640, -1, true,
+         true},
     };
     uid_t user = ::geteuid();
     gid_t user_group = ::getegid();
@@ -684,20 +712,18 @@ TEST_F(KeyFileTest, WritesInPlaceWhereNoNewFileCanBeMade) {
         }
         if (c.foreign_group) {
             write_file(key_path, old_key);
-            fs::permissions(key_path,
-                            fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
+            ASSERT_EQ(::chmod(key_path.c_str(), c.mode), 0);
             ASSERT_EQ(::chown(key_path.c_str(), user, 0), 0); // root's group
         }
         const auto run = test_support::run_as_ordinary_user([&]() -> int {
             std::error_code error;
             if (!c.foreign_group) {
                 std::ofstream(key_path, std::ios::binary) << old_key;
-                fs::permissions(key_path,
-                                fs::perms::owner_read | fs::perms::owner_write |
-                                    fs::perms::group_read | fs::perms::others_read,
-                                error);
+                if (::chmod(key_path.c_str(), c.mode) != 0) {
+                    return in_place_setup_failed;
+                }
             }
-            if (c.second_name && !error) {
+            if (c.second_name) {
                 fs::create_hard_link(key_path, dir / "second.key", error);
             }
             if (c.folder_read_only && !error) {
@@ -707,28 +733,33 @@ TEST_F(KeyFileTest, WritesInPlaceWhereNoNewFileCanBeMade) {
             if (error || ::stat(key_path.c_str(), &before) != 0) {
                 return in_place_setup_failed;
             }
-            bool ok = false;
+            Result<void, KeyFileWriteFailure> written = KeyFileWriteFailure::not_written;
             if (c.size_limit >= 0) {
                 const ScopedFileSizeLimit limit(static_cast<rlim_t>(c.size_limit));
                 if (!limit.applied()) {
                     return in_place_setup_failed;
                 }
-                const auto written = write_key_file(new_key, key_path);
-                ok = written.ok() || written.failure() == KeyFileWriteFailure::not_written;
+                written = write_key_file(new_key, key_path);
             } else {
-                ok = write_key_file(new_key, key_path).ok();
+                written = write_key_file(new_key, key_path);
             }
-            if (!ok) {
+            const KeyFileWriteFailure refusal = (c.mode & 044) != 0
+                                                    ? KeyFileWriteFailure::not_private
+                                                    : KeyFileWriteFailure::not_written;
+            if (written.ok() != c.ok || (!c.ok && written.failure() != refusal)) {
                 return in_place_wrong_outcome;
             }
             struct stat after = {};
-            if (::stat(key_path.c_str(), &after) != 0 || after.st_ino != before.st_ino ||
-                after.st_gid != before.st_gid) {
+            if (::stat(key_path.c_str(), &after) != 0 ||
+                (after.st_ino != before.st_ino) != c.replaced ||
+                (after.st_gid != before.st_gid) != c.replaced) {
                 return in_place_replaced;
             }
-            if (read_file(key_path) != c.key_after ||
-                (c.second_name && read_file(dir / "second.key") != c.key_after) ||
-                (after.st_mode & 07777) != 0600) {
+            const std::string_view key_after = c.ok ? new_key : old_key;
+            const mode_t mode_after = c.ok ? owner_only : c.mode;
+            if (read_file(key_path) != key_after ||
+                (c.second_name && read_file(dir / "second.key") != key_after) ||
+                (after.st_mode & 07777) != mode_after) {
                 return in_place_wrong_content;
             }
             const std::set<std::string> names =
@@ -766,6 +797,69 @@ TEST_F(KeyFileTest, AHardLinkedKeyFileInAnotherUsersFolderIsNotWrittenInto) {
     EXPECT_EQ(fs::hard_link_count(dir / "roots.key"), 2u);
 }
 
+// Exit codes of the ordinary user's write below.
+enum HeldCheck { held_setup_failed = 1, held_written = 2, held_not_written = 3, held_other = 4 };
+
+TEST_F(KeyFileTest, ADescriptorThatAnotherUserHoldsNeverReadsTheNewKey) {
+    // The user's key file was open to others, or is open in another process: a descriptor opened
+    // on it before must not read the new key. Where the folder lets a new file take the key
+    // file's place, the descriptor keeps the old file; where only a write in place could be made,
+    // none is made. Root holds the descriptor; the user writes as an ordinary user.
+    if (::geteuid() != 0) {
+        GTEST_SKIP() << "only root can hold a descriptor as another user";
+    }
+    uid_t user = 0;
+    gid_t user_group = 0;
+    ASSERT_TRUE(test_support::ordinary_user_ids(user, user_group));
+    struct Case {
+        const char* name;
+        mode_t mode;
+        bool folder_the_users; // else root's, which the user may not write
+        bool written;          // by a new file; else refused with not_private
+    };
+    const Case cases[] = {
+        {"readable by all, in the user's folder", 0644, true, true},
+        {"owner-only, in the user's folder", 0600, true, true},
+        {"readable by all, in a folder the user may not write", 0644, false, false},
+        {"owner-only, in a folder the user may not write", 0600, false, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        write_file(key_path, old_key);
+        ASSERT_EQ(::chown(key_path.c_str(), user, user_group), 0);
+        ASSERT_EQ(::chmod(key_path.c_str(), c.mode), 0);
+        ASSERT_EQ(::chown(dir.c_str(), c.folder_the_users ? user : 0,
+                          c.folder_the_users ? user_group : 0),
+                  0);
+        ASSERT_EQ(::chmod(dir.c_str(), 0755), 0);
+        const int held = ::open(key_path.c_str(), O_RDONLY | O_CLOEXEC);
+        ASSERT_GE(held, 0);
+
+        const auto run = test_support::run_as_ordinary_user([&]() -> int {
+            const auto written = write_key_file(new_key, key_path);
+            if (written.ok()) {
+                return held_written;
+            }
+            return written.failure() == KeyFileWriteFailure::not_private ? held_not_written
+                                                                         : held_other;
+        });
+        std::string through_held(200, '\0');
+        const ssize_t got = ::pread(held, through_held.data(), through_held.size(), 0);
+        ::close(held);
+        ASSERT_TRUE(run.ran) << run.problem;
+        EXPECT_EQ(run.exit_code, c.written ? held_written : held_not_written);
+        ASSERT_GE(got, 0);
+        through_held.resize(static_cast<std::size_t>(got));
+        EXPECT_EQ(through_held, old_key);
+        EXPECT_EQ(read_file(key_path), c.written ? new_key : old_key);
+        struct stat after = {};
+        ASSERT_EQ(::stat(key_path.c_str(), &after), 0);
+        EXPECT_EQ(after.st_mode & 07777, c.written ? mode_t{0600} : c.mode);
+        EXPECT_EQ(names_in(dir), std::set<std::string>{"crypter.key"});
+        fs::remove(key_path);
+    }
+}
+
 // Changes the working directory for the scope of one test.
 class ScopedWorkingDirectory {
 public:
@@ -792,6 +886,19 @@ TEST_F(KeyFileTest, DefaultPathIsCrypterKeyInTheWorkingDirectory) {
     ASSERT_TRUE(read.ok());
     EXPECT_EQ(as_view(*read), new_key);
     EXPECT_EQ(read_file(dir / "crypter.key"), new_key);
+}
+
+TEST_F(KeyFileTest, AWorkingFolderDeletedMeanwhileIsToldApart) {
+    // The program's working folder was deleted while it ran: no key file can be made there, and
+    // the failure says why, not that the folder isn't writable.
+    const fs::path gone = dir / "gone";
+    fs::create_directory(gone);
+    const ScopedWorkingDirectory in_gone(gone);
+    fs::remove(gone);
+    const auto written = write_key_file(new_key);
+    ASSERT_FALSE(written.ok());
+    EXPECT_EQ(written.failure(), KeyFileWriteFailure::folder_missing);
+    EXPECT_TRUE(fs::is_empty(dir));
 }
 
 } // namespace

@@ -215,6 +215,30 @@ Start the program in a folder of your own, then try that again.</source>
 لا يُكتب المفتاح في ملف ربما ربطه شخص آخر هنا، ولم يتغير ملف المفتاح السابق.
 شغّل البرنامج في مجلد خاص بك، ثم أعد المحاولة.</translation>
     </message>
+    <message>
+        <source>Can&apos;t write the new key into the key file crypter.key where it stands!
+Your old key file is unchanged.
+Other users may read it, another program has it open, or it is too large to be a key file; and no new file can take its place in this folder. Make it readable by you alone and close the programs that use it, or start the program in a folder of your own, then try that again.</source>
+        <translation>لا يمكن كتابة المفتاح الجديد في ملف المفتاح crypter.key في مكانه!
+ملف المفتاح القديم لم يتغير.
+قد يتمكن مستخدمون آخرون من قراءته، أو يفتحه برنامج آخر، أو أنه أكبر من أن يكون ملف مفتاح؛ ولا يمكن لملف جديد أن يحل محله في هذا المجلد. اجعله مقروءًا لك وحدك وأغلق البرامج التي تستخدمه، أو شغّل البرنامج في مجلد خاص بك، ثم حاول مرة أخرى.</translation>
+    </message>
+    <message>
+        <source>Can&apos;t save the key file crypter.key: the folder the program works in no longer exists!
+It was deleted while the program ran, and nothing was saved.
+Start the program in a folder that exists, then try that again.</source>
+        <translation>لا يمكن حفظ ملف المفتاح crypter.key: المجلد الذي يعمل فيه البرنامج لم يعد موجودًا!
+لقد حُذف أثناء تشغيل البرنامج، ولم يُحفظ شيء.
+شغّل البرنامج في مجلد موجود، ثم حاول مرة أخرى.</translation>
+    </message>
+    <message>
+        <source>Can&apos;t write the new key to the disk, and the old key could not be put back!
+The key file crypter.key may hold neither key now.
+The disk may be full or failing. Once it works again, generate the key again: the same word always makes the same key.</source>
+        <translation>لا يمكن كتابة المفتاح الجديد على القرص، وتعذّرت إعادة المفتاح القديم!
+قد لا يحتوي ملف المفتاح crypter.key الآن على أي من المفتاحين.
+قد يكون القرص ممتلئًا أو معطلًا. عندما يعمل مجددًا، أنشئ المفتاح مرة أخرى: الكلمة نفسها تعطي دائمًا المفتاح نفسه.</translation>
+    </message>
 </context>
 <context>
     <name>MainWindow</name>

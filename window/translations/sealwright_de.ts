@@ -215,6 +215,30 @@ Start the program in a folder of your own, then try that again.</source>
 Der Schlüssel wird nicht in eine Datei geschrieben, die jemand anderes hierher verlinkt haben könnte, und Ihre bisherige Schlüsseldatei ist unverändert.
 Starten Sie das Programm in einem eigenen Ordner und versuchen Sie es dann erneut.</translation>
     </message>
+    <message>
+        <source>Can&apos;t write the new key into the key file crypter.key where it stands!
+Your old key file is unchanged.
+Other users may read it, another program has it open, or it is too large to be a key file; and no new file can take its place in this folder. Make it readable by you alone and close the programs that use it, or start the program in a folder of your own, then try that again.</source>
+        <translation>Der neue Schlüssel kann nicht an Ort und Stelle in die Schlüsseldatei crypter.key geschrieben werden!
+Ihre bisherige Schlüsseldatei ist unverändert.
+Andere Benutzer dürfen sie lesen, ein anderes Programm hat sie geöffnet, oder sie ist zu groß für eine Schlüsseldatei; und keine neue Datei kann in diesem Ordner an ihre Stelle treten. Machen Sie sie nur für sich lesbar und schließen Sie die Programme, die sie verwenden, oder starten Sie das Programm in einem eigenen Ordner, und versuchen Sie es dann erneut.</translation>
+    </message>
+    <message>
+        <source>Can&apos;t save the key file crypter.key: the folder the program works in no longer exists!
+It was deleted while the program ran, and nothing was saved.
+Start the program in a folder that exists, then try that again.</source>
+        <translation>Die Schlüsseldatei crypter.key kann nicht gespeichert werden: Der Ordner, in dem das Programm arbeitet, existiert nicht mehr!
+Er wurde gelöscht, während das Programm lief, und nichts wurde gespeichert.
+Starten Sie das Programm in einem Ordner, der existiert, und versuchen Sie es dann erneut.</translation>
+    </message>
+    <message>
+        <source>Can&apos;t write the new key to the disk, and the old key could not be put back!
+The key file crypter.key may hold neither key now.
+The disk may be full or failing. Once it works again, generate the key again: the same word always makes the same key.</source>
+        <translation>Der neue Schlüssel kann nicht auf den Datenträger geschrieben werden, und der alte Schlüssel konnte nicht wiederhergestellt werden!
+Die Schlüsseldatei crypter.key enthält jetzt vielleicht keinen der beiden Schlüssel.
+Der Datenträger ist vielleicht voll oder defekt. Sobald er wieder funktioniert, erzeugen Sie den Schlüssel erneut: Dasselbe Wort ergibt immer denselben Schlüssel.</translation>
+    </message>
 </context>
 <context>
     <name>MainWindow</name>

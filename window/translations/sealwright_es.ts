@@ -215,6 +215,30 @@ Start the program in a folder of your own, then try that again.</source>
 La clave no se escribe en un archivo que otra persona pudo haber enlazado aquí, y su archivo de clave anterior no ha cambiado.
 Inicie el programa en una carpeta propia y vuelva a intentarlo.</translation>
     </message>
+    <message>
+        <source>Can&apos;t write the new key into the key file crypter.key where it stands!
+Your old key file is unchanged.
+Other users may read it, another program has it open, or it is too large to be a key file; and no new file can take its place in this folder. Make it readable by you alone and close the programs that use it, or start the program in a folder of your own, then try that again.</source>
+        <translation>¡No se puede escribir la nueva clave en el archivo de clave crypter.key donde está!
+Su archivo de clave anterior no ha cambiado.
+Otros usuarios pueden leerlo, otro programa lo tiene abierto o es demasiado grande para ser un archivo de clave; y ningún archivo nuevo puede ocupar su lugar en esta carpeta. Hágalo legible solo para usted y cierre los programas que lo usan, o inicie el programa en una carpeta propia, y vuelva a intentarlo.</translation>
+    </message>
+    <message>
+        <source>Can&apos;t save the key file crypter.key: the folder the program works in no longer exists!
+It was deleted while the program ran, and nothing was saved.
+Start the program in a folder that exists, then try that again.</source>
+        <translation>No se puede guardar el archivo de clave crypter.key: ¡la carpeta en la que trabaja el programa ya no existe!
+Se eliminó mientras el programa se ejecutaba, y no se guardó nada.
+Inicie el programa en una carpeta que exista y vuelva a intentarlo.</translation>
+    </message>
+    <message>
+        <source>Can&apos;t write the new key to the disk, and the old key could not be put back!
+The key file crypter.key may hold neither key now.
+The disk may be full or failing. Once it works again, generate the key again: the same word always makes the same key.</source>
+        <translation>¡No se puede escribir la nueva clave en el disco, y no se pudo restaurar la clave anterior!
+Puede que el archivo de clave crypter.key no contenga ahora ninguna de las dos claves.
+El disco puede estar lleno o averiado. Cuando vuelva a funcionar, genere la clave de nuevo: la misma palabra siempre da la misma clave.</translation>
+    </message>
 </context>
 <context>
     <name>MainWindow</name>

@@ -215,6 +215,30 @@ Start the program in a folder of your own, then try that again.</source>
 La clé n’est pas écrite dans un fichier que quelqu’un d’autre a pu lier ici, et votre ancien fichier de clé n’a pas été modifié.
 Lancez le programme dans un dossier qui vous appartient, puis réessayez.</translation>
     </message>
+    <message>
+        <source>Can&apos;t write the new key into the key file crypter.key where it stands!
+Your old key file is unchanged.
+Other users may read it, another program has it open, or it is too large to be a key file; and no new file can take its place in this folder. Make it readable by you alone and close the programs that use it, or start the program in a folder of your own, then try that again.</source>
+        <translation>Impossible d&apos;écrire la nouvelle clé dans le fichier de clé crypter.key là où il se trouve !
+Votre ancien fichier de clé est inchangé.
+D&apos;autres utilisateurs peuvent le lire, un autre programme l&apos;a ouvert, ou il est trop grand pour être un fichier de clé ; et aucun nouveau fichier ne peut prendre sa place dans ce dossier. Rendez-le lisible par vous seul et fermez les programmes qui l&apos;utilisent, ou démarrez le programme dans un dossier à vous, puis réessayez.</translation>
+    </message>
+    <message>
+        <source>Can&apos;t save the key file crypter.key: the folder the program works in no longer exists!
+It was deleted while the program ran, and nothing was saved.
+Start the program in a folder that exists, then try that again.</source>
+        <translation>Impossible d&apos;enregistrer le fichier de clé crypter.key : le dossier dans lequel le programme travaille n&apos;existe plus !
+Il a été supprimé pendant que le programme tournait, et rien n&apos;a été enregistré.
+Démarrez le programme dans un dossier qui existe, puis réessayez.</translation>
+    </message>
+    <message>
+        <source>Can&apos;t write the new key to the disk, and the old key could not be put back!
+The key file crypter.key may hold neither key now.
+The disk may be full or failing. Once it works again, generate the key again: the same word always makes the same key.</source>
+        <translation>Impossible d&apos;écrire la nouvelle clé sur le disque, et l&apos;ancienne clé n&apos;a pas pu être remise en place !
+Le fichier de clé crypter.key ne contient peut-être plus aucune des deux clés.
+Le disque est peut-être plein ou défaillant. Dès qu&apos;il fonctionne de nouveau, générez la clé à nouveau : le même mot donne toujours la même clé.</translation>
+    </message>
 </context>
 <context>
     <name>MainWindow</name>

@@ -215,6 +215,30 @@ Start the program in a folder of your own, then try that again.</source>
 La chiave non viene scritta in un file che qualcun altro potrebbe aver collegato qui, e il file della chiave precedente non è stato modificato.
 Avvia il programma in una tua cartella, quindi riprova.</translation>
     </message>
+    <message>
+        <source>Can&apos;t write the new key into the key file crypter.key where it stands!
+Your old key file is unchanged.
+Other users may read it, another program has it open, or it is too large to be a key file; and no new file can take its place in this folder. Make it readable by you alone and close the programs that use it, or start the program in a folder of your own, then try that again.</source>
+        <translation>Impossibile scrivere la nuova chiave nel file della chiave crypter.key dove si trova!
+Il tuo vecchio file della chiave è invariato.
+Altri utenti possono leggerlo, un altro programma lo tiene aperto, o è troppo grande per essere un file della chiave; e nessun nuovo file può prenderne il posto in questa cartella. Rendilo leggibile solo da te e chiudi i programmi che lo usano, oppure avvia il programma in una cartella tua, poi riprova.</translation>
+    </message>
+    <message>
+        <source>Can&apos;t save the key file crypter.key: the folder the program works in no longer exists!
+It was deleted while the program ran, and nothing was saved.
+Start the program in a folder that exists, then try that again.</source>
+        <translation>Impossibile salvare il file della chiave crypter.key: la cartella in cui lavora il programma non esiste più!
+È stata eliminata mentre il programma era in esecuzione, e non è stato salvato nulla.
+Avvia il programma in una cartella che esiste, poi riprova.</translation>
+    </message>
+    <message>
+        <source>Can&apos;t write the new key to the disk, and the old key could not be put back!
+The key file crypter.key may hold neither key now.
+The disk may be full or failing. Once it works again, generate the key again: the same word always makes the same key.</source>
+        <translation>Impossibile scrivere la nuova chiave sul disco, e non è stato possibile ripristinare la vecchia chiave!
+Il file della chiave crypter.key potrebbe ora non contenere nessuna delle due chiavi.
+Il disco potrebbe essere pieno o guasto. Quando funziona di nuovo, genera di nuovo la chiave: la stessa parola dà sempre la stessa chiave.</translation>
+    </message>
 </context>
 <context>
     <name>MainWindow</name>

@@ -215,6 +215,30 @@ Start the program in a folder of your own, then try that again.</source>
 ほかの人がここにリンクしたかもしれないファイルには鍵を書き込まず、以前の鍵ファイルは変更されていません。
 自分のフォルダーでプログラムを起動して、もう一度お試しください。</translation>
     </message>
+    <message>
+        <source>Can&apos;t write the new key into the key file crypter.key where it stands!
+Your old key file is unchanged.
+Other users may read it, another program has it open, or it is too large to be a key file; and no new file can take its place in this folder. Make it readable by you alone and close the programs that use it, or start the program in a folder of your own, then try that again.</source>
+        <translation>鍵ファイル crypter.key に、その場で新しい鍵を書き込めません。
+以前の鍵ファイルは変更されていません。
+他のユーザーが読める状態か、別のプログラムが開いているか、鍵ファイルとしては大きすぎます。また、このフォルダーでは新しいファイルで置き換えられません。自分だけが読めるようにして、使用中のプログラムを閉じるか、自分のフォルダーでプログラムを起動して、もう一度お試しください。</translation>
+    </message>
+    <message>
+        <source>Can&apos;t save the key file crypter.key: the folder the program works in no longer exists!
+It was deleted while the program ran, and nothing was saved.
+Start the program in a folder that exists, then try that again.</source>
+        <translation>鍵ファイル crypter.key を保存できません。プログラムが作業しているフォルダーはもう存在しません。
+プログラムの実行中に削除されたため、何も保存されていません。
+存在するフォルダーでプログラムを起動して、もう一度お試しください。</translation>
+    </message>
+    <message>
+        <source>Can&apos;t write the new key to the disk, and the old key could not be put back!
+The key file crypter.key may hold neither key now.
+The disk may be full or failing. Once it works again, generate the key again: the same word always makes the same key.</source>
+        <translation>新しい鍵をディスクに書き込めず、以前の鍵も元に戻せませんでした。
+鍵ファイル crypter.key には、今どちらの鍵も入っていない可能性があります。
+ディスクがいっぱいか、故障している可能性があります。再び使えるようになったら、鍵をもう一度生成してください。同じ言葉からは常に同じ鍵が作られます。</translation>
+    </message>
 </context>
 <context>
     <name>MainWindow</name>

@@ -215,6 +215,30 @@ Start the program in a folder of your own, then try that again.</source>
 Klucz nie jest zapisywany do pliku, który ktoś inny mógł tu dowiązać, a dotychczasowy plik klucza nie został zmieniony.
 Uruchom program we własnym folderze, a następnie spróbuj ponownie.</translation>
     </message>
+    <message>
+        <source>Can&apos;t write the new key into the key file crypter.key where it stands!
+Your old key file is unchanged.
+Other users may read it, another program has it open, or it is too large to be a key file; and no new file can take its place in this folder. Make it readable by you alone and close the programs that use it, or start the program in a folder of your own, then try that again.</source>
+        <translation>Nie można zapisać nowego klucza w pliku klucza crypter.key w jego miejscu!
+Twój dotychczasowy plik klucza pozostał bez zmian.
+Inni użytkownicy mogą go czytać, inny program ma go otwartego albo jest za duży na plik klucza; a żaden nowy plik nie może zająć jego miejsca w tym folderze. Ustaw go jako czytelny tylko dla siebie i zamknij programy, które go używają, albo uruchom program we własnym folderze, a potem spróbuj ponownie.</translation>
+    </message>
+    <message>
+        <source>Can&apos;t save the key file crypter.key: the folder the program works in no longer exists!
+It was deleted while the program ran, and nothing was saved.
+Start the program in a folder that exists, then try that again.</source>
+        <translation>Nie można zapisać pliku klucza crypter.key: folder, w którym działa program, już nie istnieje!
+Został usunięty podczas działania programu i nic nie zostało zapisane.
+Uruchom program w istniejącym folderze, a potem spróbuj ponownie.</translation>
+    </message>
+    <message>
+        <source>Can&apos;t write the new key to the disk, and the old key could not be put back!
+The key file crypter.key may hold neither key now.
+The disk may be full or failing. Once it works again, generate the key again: the same word always makes the same key.</source>
+        <translation>Nie można zapisać nowego klucza na dysku, a starego klucza nie udało się przywrócić!
+Plik klucza crypter.key może teraz nie zawierać żadnego z kluczy.
+Dysk może być pełny lub uszkodzony. Gdy znów zadziała, wygeneruj klucz ponownie: to samo słowo zawsze daje ten sam klucz.</translation>
+    </message>
 </context>
 <context>
     <name>MainWindow</name>

@@ -215,6 +215,30 @@ Start the program in a folder of your own, then try that again.</source>
 A chave não é gravada em um arquivo que outra pessoa pode ter vinculado aqui, e seu arquivo de chave anterior não foi alterado.
 Inicie o programa em uma pasta sua e tente novamente.</translation>
     </message>
+    <message>
+        <source>Can&apos;t write the new key into the key file crypter.key where it stands!
+Your old key file is unchanged.
+Other users may read it, another program has it open, or it is too large to be a key file; and no new file can take its place in this folder. Make it readable by you alone and close the programs that use it, or start the program in a folder of your own, then try that again.</source>
+        <translation>Não é possível gravar a nova chave no arquivo de chave crypter.key onde ele está!
+Seu arquivo de chave antigo não foi alterado.
+Outros usuários podem lê-lo, outro programa o mantém aberto ou ele é grande demais para ser um arquivo de chave; e nenhum arquivo novo pode ocupar o lugar dele nesta pasta. Torne-o legível só para você e feche os programas que o usam, ou inicie o programa em uma pasta sua, e tente novamente.</translation>
+    </message>
+    <message>
+        <source>Can&apos;t save the key file crypter.key: the folder the program works in no longer exists!
+It was deleted while the program ran, and nothing was saved.
+Start the program in a folder that exists, then try that again.</source>
+        <translation>Não é possível salvar o arquivo de chave crypter.key: a pasta em que o programa trabalha não existe mais!
+Ela foi excluída enquanto o programa rodava, e nada foi salvo.
+Inicie o programa em uma pasta que exista e tente novamente.</translation>
+    </message>
+    <message>
+        <source>Can&apos;t write the new key to the disk, and the old key could not be put back!
+The key file crypter.key may hold neither key now.
+The disk may be full or failing. Once it works again, generate the key again: the same word always makes the same key.</source>
+        <translation>Não é possível gravar a nova chave no disco, e a chave antiga não pôde ser restaurada!
+O arquivo de chave crypter.key talvez não contenha agora nenhuma das duas chaves.
+O disco pode estar cheio ou com defeito. Quando ele voltar a funcionar, gere a chave novamente: a mesma palavra sempre gera a mesma chave.</translation>
+    </message>
 </context>
 <context>
     <name>MainWindow</name>

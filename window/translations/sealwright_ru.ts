@@ -215,6 +215,30 @@ Start the program in a folder of your own, then try that again.</source>
 Ключ не записывается в файл, который кто-то другой мог сюда привязать, и прежний файл ключа не изменён.
 Запустите программу в своей папке и повторите попытку.</translation>
     </message>
+    <message>
+        <source>Can&apos;t write the new key into the key file crypter.key where it stands!
+Your old key file is unchanged.
+Other users may read it, another program has it open, or it is too large to be a key file; and no new file can take its place in this folder. Make it readable by you alone and close the programs that use it, or start the program in a folder of your own, then try that again.</source>
+        <translation>Не удаётся записать новый ключ в файл ключа crypter.key на его месте!
+Ваш прежний файл ключа не изменён.
+Другие пользователи могут его читать, другая программа держит его открытым, или он слишком велик для файла ключа; а новый файл не может занять его место в этой папке. Сделайте его доступным для чтения только вам и закройте программы, которые его используют, или запустите программу в своей папке, затем попробуйте ещё раз.</translation>
+    </message>
+    <message>
+        <source>Can&apos;t save the key file crypter.key: the folder the program works in no longer exists!
+It was deleted while the program ran, and nothing was saved.
+Start the program in a folder that exists, then try that again.</source>
+        <translation>Не удаётся сохранить файл ключа crypter.key: папка, в которой работает программа, больше не существует!
+Она была удалена во время работы программы, и ничего не сохранено.
+Запустите программу в существующей папке, затем попробуйте ещё раз.</translation>
+    </message>
+    <message>
+        <source>Can&apos;t write the new key to the disk, and the old key could not be put back!
+The key file crypter.key may hold neither key now.
+The disk may be full or failing. Once it works again, generate the key again: the same word always makes the same key.</source>
+        <translation>Не удаётся записать новый ключ на диск, и прежний ключ не удалось вернуть!
+Файл ключа crypter.key теперь может не содержать ни одного из ключей.
+Диск может быть переполнен или неисправен. Когда он снова заработает, создайте ключ заново: одно и то же слово всегда даёт один и тот же ключ.</translation>
+    </message>
 </context>
 <context>
     <name>MainWindow</name>

@@ -215,6 +215,30 @@ Start the program in a folder of your own, then try that again.</source>
 密钥不会写入可能由他人链接到此处的文件，原有的密钥文件未被更改。
 请在您自己的文件夹中启动程序，然后重试。</translation>
     </message>
+    <message>
+        <source>Can&apos;t write the new key into the key file crypter.key where it stands!
+Your old key file is unchanged.
+Other users may read it, another program has it open, or it is too large to be a key file; and no new file can take its place in this folder. Make it readable by you alone and close the programs that use it, or start the program in a folder of your own, then try that again.</source>
+        <translation>无法在原位置将新密钥写入密钥文件 crypter.key！
+您原来的密钥文件没有改变。
+其他用户可以读取它，另一个程序正打开着它，或者它太大，不是密钥文件；而且在此文件夹中无法用新文件替换它。请将其设为仅您自己可读并关闭使用它的程序，或在您自己的文件夹中启动程序，然后再试一次。</translation>
+    </message>
+    <message>
+        <source>Can&apos;t save the key file crypter.key: the folder the program works in no longer exists!
+It was deleted while the program ran, and nothing was saved.
+Start the program in a folder that exists, then try that again.</source>
+        <translation>无法保存密钥文件 crypter.key：程序工作的文件夹已不存在！
+它在程序运行期间被删除，没有保存任何内容。
+请在一个存在的文件夹中启动程序，然后再试一次。</translation>
+    </message>
+    <message>
+        <source>Can&apos;t write the new key to the disk, and the old key could not be put back!
+The key file crypter.key may hold neither key now.
+The disk may be full or failing. Once it works again, generate the key again: the same word always makes the same key.</source>
+        <translation>无法将新密钥写入磁盘，也无法恢复旧密钥！
+密钥文件 crypter.key 现在可能两个密钥都不包含。
+磁盘可能已满或出现故障。待其恢复正常后，请重新生成密钥：同一个词总是生成同一个密钥。</translation>
+    </message>
 </context>
 <context>
     <name>MainWindow</name>
