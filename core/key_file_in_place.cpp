@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <csignal>
 #include <fcntl.h>
 #include <unistd.h>
 
@@ -103,8 +104,14 @@ std::size_t write_at(int fd, std::string_view bytes, off_t offset) {
 }
 
 // Whether another process has the file open: a write lease is granted only to the one holder of
-// a file. Where leases aren't available (some file systems), nothing can be told.
+// a file. Where leases aren't available (some file systems), nothing can be told. The lease is
+// given back at once; should another process open the file in that moment, the kernel tells the
+// holder with a signal, SIGIO unless set otherwise, which would end this process: SIGURG, which
+// is ignored unless handled, is asked for instead.
 [[nodiscard]] bool open_elsewhere(int fd) {
+    if (::fcntl(fd, F_SETSIG, SIGURG) != 0) {
+        return false;
+    }
     if (::fcntl(fd, F_SETLEASE, F_WRLCK) != 0) {
         return errno == EAGAIN || errno == EBUSY;
     }

@@ -125,9 +125,14 @@ struct Existing {
            existing.info.st_uid == place.folder_info.st_uid;
 }
 
-// Step: removes the new files that killed writes left beside the key file. They are this user's,
-// or, under sudo, the person's whose key file and folder these are.
-void remove_leftovers(const Place& place, const Existing& existing, const Target& target) {
+// Step: removes the new files that killed writes left beside the key file, whether or not this
+// write goes on. They are this user's, or, under sudo, the person's whose key file and folder
+// these are.
+void remove_leftovers(const Place& place, const Target& target) {
+    Existing existing;
+    existing.exists = ::fstatat(place.folder.get(), place.name.c_str(), &existing.info,
+                                AT_SYMLINK_NOFOLLOW) == 0 &&
+                      S_ISREG(existing.info.st_mode);
     const uid_t also_owner =
         owned_with_its_folder(place, existing, target) ? existing.info.st_uid : ::geteuid();
     detail::remove_leftovers(place.folder.get(), place.name, also_owner);
@@ -232,11 +237,11 @@ Result<void, KeyFileWriteFailure> write_key_file(std::string_view key_text, cons
     if (const auto failure = open_place(target.path, place)) {
         return *failure;
     }
+    remove_leftovers(place, target);
     Existing existing;
     if (const auto failure = inspect_existing(place, existing)) {
         return *failure;
     }
-    remove_leftovers(place, existing, target);
     Way way = Way::new_file;
     if (const auto failure = choose_way(place, existing, way)) {
         return *failure;

@@ -14,6 +14,7 @@
 #include <sched.h>
 #include <set>
 #include <string>
+#include <sys/file.h>
 #include <sys/mount.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
@@ -795,6 +796,67 @@ TEST_F(KeyFileTest, AHardLinkedKeyFileInAnotherUsersFolderIsNotWrittenInto) {
     EXPECT_EQ(written.failure(), KeyFileWriteFailure::shared_hard_link);
     EXPECT_EQ(read_file(dir / "roots.key"), old_key);
     EXPECT_EQ(fs::hard_link_count(dir / "roots.key"), 2u);
+}
+
+TEST_F(KeyFileTest, TheNextWriteRemovesOnlyTheProgramsOwnLeftovers) {
+    // A killed write leaves its new file under a temporary name. The next write removes such a
+    // leftover, also where it fails itself, but nothing else: not a name of another form, not a
+    // file that others may read, nor a link, a folder, another user's file, or the new file of a
+    // writer that still lives (which holds it locked).
+    struct Leftover {
+        const char* name;
+        bool removed;
+    };
+    const Leftover leftovers[] = {
+        {".crypter.key.AbC123", true},   {".crypter.key.AbC12", false},
+        {".crypter.key.AbC1234", false}, {".crypter.key.AbC12!", false},
+        {".target.key.AbC123", false},   {".crypter.key.Mode44", false},
+        {".crypter.key.Dir123", false},  {".crypter.key.Lnk123", false},
+        {".crypter.key.Held12", false},  {".crypter.key.Other1", false},
+    };
+    for (const bool write_fails : {false, true}) {
+        SCOPED_TRACE(write_fails ? "the write fails" : "the write succeeds");
+        for (const Leftover& leftover : leftovers) {
+            write_file(dir / leftover.name, new_key);
+            fs::permissions(dir / leftover.name, fs::perms::owner_read | fs::perms::owner_write);
+        }
+        fs::permissions(dir / ".crypter.key.Mode44",
+                        fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read |
+                            fs::perms::others_read);
+        fs::remove(dir / ".crypter.key.Dir123");
+        fs::create_directory(dir / ".crypter.key.Dir123");
+        fs::remove(dir / ".crypter.key.Lnk123");
+        fs::create_symlink(".crypter.key.AbC12", dir / ".crypter.key.Lnk123");
+        uid_t other = 0;
+        gid_t other_group = 0;
+        if (::geteuid() == 0) {
+            ASSERT_TRUE(test_support::ordinary_user_ids(other, other_group));
+            ASSERT_EQ(::chown((dir / ".crypter.key.Other1").c_str(), other, other_group), 0);
+        } else {
+            fs::remove(dir / ".crypter.key.Other1"); // an ordinary user can't give a file away
+        }
+        const int held = ::open((dir / ".crypter.key.Held12").c_str(), O_RDONLY | O_CLOEXEC);
+        ASSERT_GE(held, 0);
+        ASSERT_EQ(::flock(held, LOCK_EX | LOCK_NB), 0);
+        if (write_fails) {
+            fs::create_directory(key_path);
+        }
+
+        EXPECT_EQ(write_key_file(new_key, key_path).ok(), !write_fails);
+        ::close(held);
+
+        for (const Leftover& leftover : leftovers) {
+            if (std::string_view(leftover.name) == ".crypter.key.Other1" && ::geteuid() != 0) {
+                continue;
+            }
+            EXPECT_EQ(fs::exists(fs::symlink_status(dir / leftover.name)), !leftover.removed)
+                << leftover.name;
+        }
+        fs::remove_all(key_path);
+        for (const auto& entry : fs::directory_iterator(dir)) {
+            fs::remove_all(entry.path());
+        }
+    }
 }
 
 // Exit codes of the ordinary user's write below.

@@ -1,9 +1,10 @@
 // Generate New Key where the key file can't be written: each cause gets a message of its own
 // and changes nothing. And where it can: a key file that belongs to another user is replaced by
-// one of the running user's own, and this user's key file is written in place where no new file
-// can be made beside it.
-// Cases that need another user, a file-size limit with SIGXFSZ at its default, or a mount run
-// the action in a child process, which hands back the messages it showed.
+// one of the running user's own, unless it is that user's in their own folder (root by sudo),
+// and this user's private key file is written in place where no new file can be made beside it.
+// Cases that need another user, a file-size limit with SIGXFSZ at its default, a mount or a
+// deleted working folder run the action in a child process, which hands back the messages it
+// showed.
 #include "tests/support/ordinary_user.h"
 #include "tests/window/window_fixture.h"
 
@@ -48,6 +49,8 @@ enum class Blocker {
     another_users_link,
     hard_link_in_another_users_folder,
     mounted_key_file,
+    readable_key_file_in_read_only_folder,
+    folder_deleted,
 };
 
 } // namespace
@@ -87,6 +90,16 @@ const QString shared_hard_link_text = QStringLiteral(
     "belongs to another user!\nThe key is not written into a file that someone else may have "
     "linked here, and your old key file is unchanged.\nStart the program in a folder of your "
     "own, then try that again.");
+const QString not_private_text = QStringLiteral(
+    "Can't write the new key into the key file crypter.key where it stands!\nYour old key file "
+    "is unchanged.\nOther users may read it, another program has it open, or it is too large to "
+    "be a key file; and no new file can take its place in this folder. Make it readable by you "
+    "alone and close the programs that use it, or start the program in a folder of your own, "
+    "then try that again.");
+const QString folder_missing_text = QStringLiteral(
+    "Can't save the key file crypter.key: the folder the program works in no longer exists!\nIt "
+    "was deleted while the program ran, and nothing was saved.\nStart the program in a folder "
+    "that exists, then try that again.");
 const QString not_written_text = QStringLiteral(
     "Can't write the new key to the disk!\nYour old key file, if any, is unchanged.\nThe disk "
     "may be full, or a limit on file sizes was reached. Free some space, then try that again.");
@@ -222,6 +235,10 @@ void KeyFileFaultsTest::not_saved_messages_data() {
         << Blocker::hard_link_in_another_users_folder << shared_hard_link_text;
     QTest::newRow("a key file mounted over from elsewhere")
         << Blocker::mounted_key_file << mounted_text;
+    QTest::newRow("the user's key file readable by all, in a folder the user may not write")
+        << Blocker::readable_key_file_in_read_only_folder << not_private_text;
+    QTest::newRow("the working folder deleted meanwhile")
+        << Blocker::folder_deleted << folder_missing_text;
 }
 
 void KeyFileFaultsTest::not_saved_messages() {
@@ -235,7 +252,11 @@ void KeyFileFaultsTest::not_saved_messages() {
     };
     const bool as_ordinary_user = blocker == Blocker::read_only_key_file ||
                                   blocker == Blocker::read_only_folder ||
-                                  blocker == Blocker::another_users_key_file;
+                                  blocker == Blocker::another_users_key_file ||
+                                  blocker == Blocker::readable_key_file_in_read_only_folder;
+    // The user's own key file, which the user may write.
+    const bool users_key_file = blocker == Blocker::read_only_key_file ||
+                                blocker == Blocker::readable_key_file_in_read_only_folder;
     const QString roots_file = work_path(QStringLiteral("roots/file"));
     if (as_ordinary_user) {
         prepare = become_ordinary_user;
@@ -289,6 +310,17 @@ void KeyFileFaultsTest::not_saved_messages() {
         QVERIFY(test_support::hand_over(work_dir_->path().toStdString()));
         break;
     }
+    case Blocker::readable_key_file_in_read_only_folder:
+        write_file(key_file, old_key);
+        QVERIFY(QFile::setPermissions(key_file, QFile::ReadOwner | QFile::WriteOwner |
+                                                    QFile::ReadGroup | QFile::ReadOther));
+        break;
+    case Blocker::folder_deleted:
+        // The child works in a folder that is gone; the test's own folder stays.
+        QVERIFY(QDir().mkdir(QStringLiteral("gone")));
+        QVERIFY(QDir::setCurrent(QStringLiteral("gone")));
+        QVERIFY(QDir().rmdir(work_path(QStringLiteral("gone"))));
+        break;
     case Blocker::mounted_key_file:
         if (::geteuid() != 0) {
             QSKIP("only root may mount");
@@ -305,12 +337,13 @@ void KeyFileFaultsTest::not_saved_messages() {
         // The ordinary user owns the folder and, where there is one, the read-only key file.
         uid_t uid = 0;
         gid_t gid = 0;
-        if (::geteuid() == 0 && blocker == Blocker::read_only_key_file) {
+        if (::geteuid() == 0 && users_key_file) {
             QVERIFY(test_support::ordinary_user_ids(uid, gid));
             QCOMPARE(::chown(QFile::encodeName(key_file).constData(), uid, gid), 0);
         }
         QVERIFY(test_support::hand_over(work_dir_->path().toStdString()));
-        if (blocker == Blocker::read_only_folder || blocker == Blocker::another_users_key_file) {
+        if (blocker == Blocker::read_only_folder || blocker == Blocker::another_users_key_file ||
+            blocker == Blocker::readable_key_file_in_read_only_folder) {
             QVERIFY(QFile::setPermissions(work_dir_->path(), QFile::ReadOwner | QFile::ExeOwner |
                                                                  QFile::ReadOther |
                                                                  QFile::ExeOther));
@@ -357,17 +390,20 @@ void KeyFileFaultsTest::not_saved_messages() {
 void KeyFileFaultsTest::new_key_file_is_the_running_users_data() {
     QTest::addColumn<bool>("folder_given_away");
     QTest::addColumn<bool>("owner_given_away"); // else only the group
-    QTest::newRow("another user's key file in their folder") << true << true;
-    QTest::newRow("another user's key file in root's folder") << false << true;
-    QTest::newRow("root's key file in another group") << false << false;
+    QTest::addColumn<bool>("stays_theirs");
+    QTest::newRow("another user's key file in their folder") << true << true << true;
+    QTest::newRow("another user's key file in root's folder") << false << true << false;
+    QTest::newRow("root's key file in another group") << false << false << false;
 }
 
 void KeyFileFaultsTest::new_key_file_is_the_running_users() {
-    // As with sudo: root generates the key where the key file belongs to someone else. The new
-    // file is root's and owner-only, so that the other user can't read root's key; the group is
-    // kept where the file was root's own.
+    // As with sudo: root generates the key where the key file belongs to someone else. In that
+    // person's own folder, their key file stays theirs, owner-only: sudo must not take their key
+    // from them. Elsewhere the new file is root's and owner-only, so that the other user can't
+    // read root's key; the group is kept where the file was root's own.
     QFETCH(bool, folder_given_away);
     QFETCH(bool, owner_given_away);
+    QFETCH(bool, stays_theirs);
     if (::geteuid() != 0) {
         QSKIP("only root can give a key file to someone else and write it as itself");
     }
@@ -390,8 +426,8 @@ void KeyFileFaultsTest::new_key_file_is_the_running_users() {
     QCOMPARE(dialogs_->shown[0].title, QStringLiteral("Complete!"));
     QCOMPARE(read_file(key_file), key_text_of("new word"));
     const struct stat after = stat_of(key_file);
-    QCOMPARE(after.st_uid, 0u);
-    QCOMPARE(after.st_gid, owner_given_away ? 0u : gid);
+    QCOMPARE(after.st_uid, stays_theirs ? uid : 0u);
+    QCOMPARE(after.st_gid, owner_given_away && !stays_theirs ? 0u : gid);
     QCOMPARE(after.st_mode & 07777, mode_t(0600));
     QCOMPARE(names_here(), QStringList{key_file});
 }
@@ -420,8 +456,9 @@ void KeyFileFaultsTest::written_in_place() {
     if (::geteuid() == 0) {
         QVERIFY(test_support::ordinary_user_ids(uid, gid));
     }
+    // Owner-only: a key file that others may read is never written in place.
     write_file(key_file, key_text_of("old word"));
-    QCOMPARE(::chmod(QFile::encodeName(key_file).constData(), 0644), 0);
+    QCOMPARE(::chmod(QFile::encodeName(key_file).constData(), 0600), 0);
     QCOMPARE(::chown(QFile::encodeName(key_file).constData(), uid, foreign_group ? 0 : gid), 0);
     const QString second = QStringLiteral("second.key");
     if (second_name) {
