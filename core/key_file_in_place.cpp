@@ -152,18 +152,17 @@ std::size_t write_at(int fd, std::string_view bytes, off_t offset) {
 }
 
 // Puts the saved old content back after written bytes of the new one went in, and gives the
-// file its old length again; false when that fails.
+// file its old length again; false when that fails. Where the old bytes can't be written back,
+// the file is not cut either: a cut would leave less of either key.
 [[nodiscard]] bool put_back(int fd, const SecretBytes& old_content, std::size_t written,
                             FileSizeSignalBlock& file_size_signal) {
     const std::size_t overwritten = std::min(written, old_content.size());
-    bool restored = write_at(fd, as_view(old_content).substr(0, overwritten), 0) == overwritten;
+    const bool rewritten =
+        write_at(fd, as_view(old_content).substr(0, overwritten), 0) == overwritten;
     struct stat now = {};
-    if (::fstat(fd, &now) != 0) {
-        restored = false;
-    } else if (now.st_size != static_cast<off_t>(old_content.size()) &&
-               ::ftruncate(fd, static_cast<off_t>(old_content.size())) != 0) {
-        restored = false;
-    }
+    const bool restored = rewritten && ::fstat(fd, &now) == 0 &&
+                          (now.st_size == static_cast<off_t>(old_content.size()) ||
+                           ::ftruncate(fd, static_cast<off_t>(old_content.size())) == 0);
     // Best effort: the old bytes are in the file now, and this only hardens them.
     (void)::fsync(fd);
     file_size_signal.discard_pending();

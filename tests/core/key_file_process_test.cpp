@@ -4,6 +4,7 @@
 // deprived of O_TMPFILE where it needs to be by a library preloaded into it.
 #include "core/key_file.h"
 
+#include <algorithm>
 #include <chrono>
 #include <csignal>
 #include <cstdlib>
@@ -441,15 +442,20 @@ bool one_whole_key(const std::string& content, const std::string& old_content) {
             content.find_first_not_of(' ', new_key.size()) == std::string::npos);
 }
 
-// A step of the write that fails, and the way the key goes in.
+// What a fault leaves: the old bytes whole and not_written; the new key whole and success; or,
+// where the old bytes can't be put back either, the file as the failed write left it and
+// old_key_not_restored.
+enum class Left { old_key, new_key, not_restored };
+
+// A step of the write that fails (or several), and the way the key goes in.
 struct FaultCase {
     Way way;
-    const char* step;  // STEP:N for the preloaded library
-    bool old_key_kept; // else the new key is whole, and the write reports success
+    const char* steps; // STEP:N,... for the preloaded library
+    Left left;
 };
 
 void PrintTo(const FaultCase& c, std::ostream* out) {
-    *out << name_of(c.way) << " " << c.step;
+    *out << name_of(c.way) << " " << c.steps;
 }
 
 class FaultAtAStep : public KeyFileProcessTest, public testing::WithParamInterface<FaultCase> {
@@ -481,23 +487,23 @@ TEST_P(FaultAtAStep, LeavesTheOldBytesOrTheNewKeyWholeAndSaysWhich) {
         arrange(old_content);
         WriterSetup setup;
         setup.unnamed = c.way != Way::new_named;
-        setup.fail = c.step;
+        setup.fail = c.steps;
         const pid_t writer = start_writer(setup);
         ASSERT_GT(writer, 0);
         const int status = wait_status(writer);
         ASSERT_TRUE(WIFEXITED(status)) << "status " << status;
 
-        // In place, a cut that fails leaves the new key with the blanks that replaced the old
-        // tail; it reads as the new key, and was synced before the cut.
-        const bool blanks_stay = c.way == Way::in_place && std::string_view(c.step) == "cut:1" &&
-                                 old_content.size() > new_key.size();
+        // In place, a cut that fails, or old bytes that can't be put back, leave the new key
+        // with the blanks that replaced the old tail; it reads as the new key.
+        const bool blanks_stay = c.way == Way::in_place && (std::string_view(c.steps) == "cut:1" ||
+                                                            c.left == Left::not_restored);
+        const std::size_t blanks =
+            blanks_stay ? std::max(old_content.size(), new_key.size()) - new_key.size() : 0;
         const std::string expected =
-            c.old_key_kept
-                ? old_content
-                : std::string(new_key) +
-                      std::string(blanks_stay ? old_content.size() - new_key.size() : 0, ' ');
-        EXPECT_EQ(WEXITSTATUS(status),
-                  c.old_key_kept ? exit_code_of(KeyFileWriteFailure::not_written) : 0);
+            c.left == Left::old_key ? old_content : std::string(new_key) + std::string(blanks, ' ');
+        const int exit_code[] = {exit_code_of(KeyFileWriteFailure::not_written), 0,
+                                 exit_code_of(KeyFileWriteFailure::old_key_not_restored)};
+        EXPECT_EQ(WEXITSTATUS(status), exit_code[static_cast<int>(c.left)]);
         EXPECT_EQ(read_file(key_path), expected);
         if (c.way == Way::in_place) {
             EXPECT_EQ(read_file(dir / "second.key"), expected);
@@ -513,20 +519,31 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(
         // In place: the old bytes go back where the write or its sync fails; after the sync,
         // the new key is whole, and the cut, the second sync and the close only tidy up.
-        FaultCase{Way::in_place, "write:1", true}, FaultCase{Way::in_place, "sync:1", true},
-        FaultCase{Way::in_place, "cut:1", false}, FaultCase{Way::in_place, "sync:2", false},
-        FaultCase{Way::in_place, "close:1", false},
+        FaultCase{Way::in_place, "write:1", Left::old_key},
+        FaultCase{Way::in_place, "sync:1", Left::old_key},
+        FaultCase{Way::in_place, "cut:1", Left::new_key},
+        FaultCase{Way::in_place, "sync:2", Left::new_key},
+        FaultCase{Way::in_place, "close:1", Left::new_key},
+        // The sync fails, and so does the write that would put the old bytes back.
+        FaultCase{Way::in_place, "sync:1,write:2", Left::not_restored},
         // A new file: the old file stays until the rename; a close after it loses nothing.
-        FaultCase{Way::new_unnamed, "write:1", true}, FaultCase{Way::new_unnamed, "sync:1", true},
-        FaultCase{Way::new_unnamed, "link:1", true}, FaultCase{Way::new_unnamed, "rename:1", true},
-        FaultCase{Way::new_unnamed, "cut:1", false}, FaultCase{Way::new_unnamed, "close:1", false},
-        FaultCase{Way::new_named, "write:1", true}, FaultCase{Way::new_named, "sync:1", true},
-        FaultCase{Way::new_named, "rename:1", true}, FaultCase{Way::new_named, "cut:1", false},
-        FaultCase{Way::new_named, "close:1", false}),
+        FaultCase{Way::new_unnamed, "write:1", Left::old_key},
+        FaultCase{Way::new_unnamed, "sync:1", Left::old_key},
+        FaultCase{Way::new_unnamed, "link:1", Left::old_key},
+        FaultCase{Way::new_unnamed, "rename:1", Left::old_key},
+        FaultCase{Way::new_unnamed, "cut:1", Left::new_key},
+        FaultCase{Way::new_unnamed, "close:1", Left::new_key},
+        FaultCase{Way::new_named, "write:1", Left::old_key},
+        FaultCase{Way::new_named, "sync:1", Left::old_key},
+        FaultCase{Way::new_named, "rename:1", Left::old_key},
+        FaultCase{Way::new_named, "cut:1", Left::new_key},
+        FaultCase{Way::new_named, "close:1", Left::new_key}),
     [](const testing::TestParamInfo<FaultCase>& info) {
-        std::string step = info.param.step;
-        step[step.find(':')] = '_';
-        return std::string(name_of(info.param.way)) + "_" + step;
+        std::string steps = info.param.steps;
+        for (char& c : steps) {
+            c = c == ':' || c == ',' ? '_' : c;
+        }
+        return std::string(name_of(info.param.way)) + "_" + steps;
     });
 
 // A step before which the writer is killed, and whether a new file then waits under a

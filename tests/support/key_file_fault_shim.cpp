@@ -9,6 +9,7 @@
 //                                  the wait short), then make the call;
 //   SEALWRIGHT_TEST_FAIL=STEP:N    the Nth call of STEP fails with EIO and has no effect (a
 //                                  close still releases its descriptor, as close always does);
+//                                  several calls may be given, separated by commas;
 //   SEALWRIGHT_TEST_NO_TMPFILE     openat with O_TMPFILE fails with EOPNOTSUPP, as on a file
 //                                  system without unnamed files;
 //   SEALWRIGHT_TEST_NO_EMPTY_PATH  linkat with AT_EMPTY_PATH fails with ENOENT, as it does for
@@ -38,16 +39,29 @@ template <typename Function> Function next_definition(const char* name) {
     return reinterpret_cast<Function>(::dlsym(RTLD_NEXT, name));
 }
 
-// Whether variable, of the form STEP:N, names step and the call number.
+// Whether variable, a list of STEP:N separated by commas, names step and the call number.
 bool names_call(const char* variable, Step step, int number) {
     const char* setting = std::getenv(variable);
     if (setting == nullptr) {
         return false;
     }
-    const std::string_view text(setting);
-    const std::size_t colon = text.find(':');
-    return colon != std::string_view::npos && text.substr(0, colon) == step_names[step] &&
-           std::atoi(setting + colon + 1) == number;
+    std::string_view text(setting);
+    while (!text.empty()) {
+        const std::size_t comma = text.find(',');
+        const std::string_view call = text.substr(0, comma);
+        const std::size_t colon = call.find(':');
+        int wanted = 0;
+        for (const char digit :
+             call.substr(colon == std::string_view::npos ? call.size() : colon + 1)) {
+            wanted = wanted * 10 + (digit - '0');
+        }
+        if (colon != std::string_view::npos && call.substr(0, colon) == step_names[step] &&
+            wanted == number) {
+            return true;
+        }
+        text = comma == std::string_view::npos ? std::string_view() : text.substr(comma + 1);
+    }
+    return false;
 }
 
 void wait_milliseconds(long milliseconds) {
