@@ -215,21 +215,34 @@ void ProcessTest::start_up_refuses_images_past_the_bounds_data() {
     QTest::addColumn<QByteArray>("content");
     QTest::addColumn<qint64>("sparse_size"); // when set, a sparse file of that size instead
     QTest::addColumn<QString>("link_to");    // when set, a link to that file instead
+    QTest::addColumn<QString>("ending");     // when set, how the line ends
     QTest::newRow("logo.png of 16 GiB, sparse")
-        << "logo.png" << QByteArray() << (qint64(16) << 30) << QString();
+        << "logo.png" << QByteArray() << (qint64(16) << 30) << QString() << QString();
     QTest::newRow("icon.ico of 64 sizes of 4000 x 4000")
-        << "icon.ico" << icon_of(plain_png(4000, 4000), 64) << qint64(0) << QString();
+        << "icon.ico" << icon_of(plain_png(4000, 4000), 64) << qint64(0) << QString() << QString();
     // 64 sizes that all point at one PNG with a gigabyte of compressed text.
     QTest::newRow("icon.ico of 64 sizes of one PNG with text of 1 GiB")
         << "icon.ico" << icon_of(with_text_chunks(plain_png(16, 16), 1000), 64) << qint64(0)
-        << QString();
+        << QString() << QString();
     QTest::newRow("logo.png 100000 x 1")
-        << "logo.png" << plain_png(100000, 1) << qint64(0) << QString();
+        << "logo.png" << plain_png(100000, 1) << qint64(0) << QString() << QString();
     QTest::newRow("icon.png 5700 x 5700")
-        << "icon.png" << png_header(5700, 5700) << qint64(0) << QString();
+        << "icon.png" << png_header(5700, 5700) << qint64(0) << QString() << QString();
+    // Files whose end is missing or lies, and compressed data past the rows: refused before
+    // the reader inflates their text chunks (900 MiB, in under a mebibyte) or the data past the
+    // rows.
+    QTest::newRow("logo.png with text of 900 MiB and no IEND")
+        << "logo.png" << without_end(with_text_chunks(plain_png(41, 23), 900)) << qint64(0)
+        << QString() << "(it is cut short: it has no IEND chunk)";
+    QTest::newRow("icon.ico of a PNG with text of 900 MiB and a last chunk past its end")
+        << "icon.ico" << icon_of(last_chunk_past_end(with_text_chunks(plain_png(16, 16), 900)), 1)
+        << qint64(0) << QString() << "(size 1 is cut short: its last chunk runs past its end)";
+    QTest::newRow("logo.png with 730 MiB of zeros past its rows")
+        << "logo.png" << zero_png(160, 100, 8, 0, false, qint64(730) << 20) << qint64(0)
+        << QString() << "(it holds compressed image data past its last row)";
     // A read of /proc/kmsg waits for the kernel's next message (root may open it).
     QTest::newRow("icon.ico linked to /proc/kmsg")
-        << "icon.ico" << QByteArray() << qint64(0) << QStringLiteral("/proc/kmsg");
+        << "icon.ico" << QByteArray() << qint64(0) << QStringLiteral("/proc/kmsg") << QString();
 }
 
 void ProcessTest::start_up_refuses_images_past_the_bounds() {
@@ -237,6 +250,7 @@ void ProcessTest::start_up_refuses_images_past_the_bounds() {
     QFETCH(QByteArray, content);
     QFETCH(qint64, sparse_size);
     QFETCH(QString, link_to);
+    QFETCH(QString, ending);
     const QString program = work_path(QStringLiteral("bin/sealwright"));
     copy_executable(program);
     const QString work = work_path(QStringLiteral("work"));
@@ -262,6 +276,7 @@ void ProcessTest::start_up_refuses_images_past_the_bounds() {
     QVERIFY2(outcome.stderr_lines[0].startsWith(
                  QStringLiteral("sealwright: cannot start: the image file ") + path),
              qPrintable(outcome.stderr_lines[0]));
+    QVERIFY2(outcome.stderr_lines[0].endsWith(ending), qPrintable(outcome.stderr_lines[0]));
 }
 
 void ProcessTest::start_up_finds_its_images_data() {
