@@ -22,7 +22,7 @@ threads) up to the same moment. Each case starts once as a warm-up, then --runs 
 medians and their ratios to the plain start are printed, with how each run ended (the window, or
 the status and the one line the program printed).
 
-Usage: bench/hostile_starts.py [--runs N] [--program PATH] [--translations DIR]
+Usage: bench/hostile_starts.py [--runs N] [--program PATH] [--translations DIR] [--only TEXT]...
   (defaults: build/sealwright and build/res)
 """
 import argparse
@@ -193,6 +193,9 @@ def main():
     parser.add_argument("--runs", type=int, default=5)
     parser.add_argument("--program", default=os.path.join(ROOT, "build/sealwright"))
     parser.add_argument("--translations", default=os.path.join(ROOT, "build/res"))
+    parser.add_argument("--only", action="append", default=[],
+                        help="run only the cases whose name holds this text (and the plain start "
+                             "they are compared with); may be given more than once")
     args = parser.parse_args()
     base = tempfile.mkdtemp(prefix="sealwright-hostile-")
     runtime = os.path.join(base, "runtime")
@@ -204,6 +207,8 @@ def main():
     try:
         plain = None
         for name, files in cases().items():
+            if args.only and name != "plain" and not any(text in name for text in args.only):
+                continue
             folder = set_up(base, name, files, args.program, args.translations)
             start_once(folder, env)
             runs = [start_once(folder, env) for _ in range(args.runs)]
