@@ -199,8 +199,8 @@ std::variant<IconFile, IconFileProblem> parse_icon_file(QByteArray bytes, int ma
 
 QImage decode_icon_entry(const IconFile& file, const IconEntry& entry) {
     // A PNG entry is decoded by Qt's own PNG reader, a bitmap by its ICO plugin, which reads
-    // the file's directory. Each reader is given its format alone (see png_size).
-    // A PNG entry whose data goes on past its rows is damaged too, found out before the reader
+    // the file's directory. Each reader is given its format alone (see png_size). A PNG entry
+    // whose image data goes on past its rows counts as damaged, found out before the reader
     // would inflate all of it.
     if (entry.png && png_data_past_rows(entry.png_picture)) {
         return {};

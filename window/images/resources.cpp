@@ -96,9 +96,9 @@ std::variant<std::pair<QString, QByteArray>, ResourceFailure> read_file(const QS
 }
 
 // A PNG file, its size checked from its header before its pixels are decoded, and only the
-// chunks that make its picture decoded (png_picture_chunks), with no data past its rows
-// (png_data_past_rows). bound is the largest image the
-// window can show, reduced, as it shows it.
+// chunks that make its picture decoded (png_picture_chunks), once its image data is known to
+// end with its rows (png_data_past_rows). bound is the largest image the window can show,
+// reduced, as it shows it.
 std::variant<QImage, ResourceFailure> load_image(const QStringList& dirs, const QString& name,
                                                  QSize bound) {
     auto read = read_file(dirs, name);
