@@ -220,10 +220,11 @@ void ProcessTest::start_up_refuses_images_past_the_bounds_data() {
         << "logo.png" << QByteArray() << (qint64(16) << 30) << QString() << QString();
     QTest::newRow("icon.ico of 64 sizes of 4000 x 4000")
         << "icon.ico" << icon_of(plain_png(4000, 4000), 64) << qint64(0) << QString() << QString();
-    // 64 sizes that all point at one PNG with a gigabyte of compressed text.
-    QTest::newRow("icon.ico of 64 sizes of one PNG with text of 1 GiB")
-        << "icon.ico" << icon_of(with_text_chunks(plain_png(16, 16), 1000), 64) << qint64(0)
-        << QString() << QString();
+    // 64 sizes that all point at one PNG with 900 MiB of compressed text (a thousand chunks of
+    // it would make the file too large, which is refused first).
+    QTest::newRow("icon.ico of 64 sizes of one PNG with text of 900 MiB")
+        << "icon.ico" << icon_of(with_text_chunks(plain_png(16, 16), 900), 64) << qint64(0)
+        << QString() << "(sizes 1 and 2 share bytes)";
     QTest::newRow("logo.png 100000 x 1")
         << "logo.png" << plain_png(100000, 1) << qint64(0) << QString() << QString();
     QTest::newRow("icon.png 5700 x 5700")
