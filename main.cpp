@@ -19,9 +19,10 @@
 int main(int argc, char** argv) {
     // Before anything else opens a file: a closed stderr must not become the display connection.
     sealwright::open_closed_standard_streams();
+    // A closed pipe on stderr or a file-size limit must not end the program at its next write.
+    sealwright::survive_failed_writes();
     // Memory that runs out before the window is up ends the start with one line.
     std::optional<sealwright::OutOfMemoryAtStartUp> out_of_memory(std::in_place);
-    sealwright::ignore_file_size_signal();
     sealwright::harden_process();
     // The font configuration loads on a second core while the display connection is made: a
     // quarter of the start-up's instructions off the main thread (docs/startup.md).

@@ -1,5 +1,6 @@
 // Image files made to be too large for the window's bounds: a sparse file of any size, PNG
-// images of any size, and ICO files of many sizes.
+// images of any size, ICO files of many sizes, and PNG images whose end is missing or lies or
+// whose compressed data goes on past their rows.
 #pragma once
 
 #include <QBuffer>
@@ -8,6 +9,7 @@
 #include <QImage>
 #include <QtEndian>
 #include <array>
+#include <zlib.h>
 
 namespace hostile_images {
 
@@ -123,6 +125,110 @@ inline QByteArray with_text_chunks(const QByteArray& png, int count) {
     }
     bytes.append(png.mid(after_header));
     return bytes;
+}
+
+// The PNG image png without its IEND chunk, its last 12 bytes.
+inline QByteArray without_end(const QByteArray& png) {
+    return png.left(png.size() - 12);
+}
+
+// The PNG image png without its IEND chunk, and with a last chunk, of text, whose length says it
+// holds a mebibyte while the file ends a few bytes into it.
+inline QByteArray last_chunk_past_end(const QByteArray& png) {
+    std::array<char, 4> word{};
+    qToBigEndian(quint32(1024 * 1024), word.data());
+    return without_end(png) + QByteArray(word.data(), 4) + "tEXtComment";
+}
+
+// A PNG image of width x height pixels of colour type colour (0 grey, 2 RGB, 3 palette, 4 grey
+// and alpha, 6 RGBA) at depth bits, every byte of its rows 0, interlaced or not, whose zlib
+// stream holds the rows and then extra bytes of zeros more, with their checksum. Past a
+// mebibyte, the extra zeros are one compressed mebibyte repeated, each after a full flush: a
+// gigabyte of them takes about a megabyte.
+inline QByteArray zero_png(quint32 width, quint32 height, int depth, int colour, bool interlaced,
+                           qint64 extra) {
+    const int channels = colour == 2 ? 3 : colour == 4 ? 2 : colour == 6 ? 4 : 1;
+    // The rows' bytes, counted pixel by pixel: each row of each pass that has pixels, with its
+    // filter byte.
+    const auto pass_bytes = [&](quint32 x0, quint32 dx, quint32 y0, quint32 dy) {
+        qint64 across = 0;
+        for (quint32 x = x0; x < width; x += dx) {
+            ++across;
+        }
+        qint64 bytes = 0;
+        for (quint32 y = y0; y < height && across > 0; y += dy) {
+            bytes += 1 + (across * depth * channels + 7) / 8;
+        }
+        return bytes;
+    };
+    qint64 rows = 0;
+    if (interlaced) {
+        const quint32 passes[7][4] = {{0, 8, 0, 8}, {4, 8, 0, 8}, {0, 4, 4, 8}, {2, 4, 0, 4},
+                                      {0, 2, 2, 4}, {1, 2, 0, 2}, {0, 1, 1, 2}};
+        for (const auto& pass : passes) {
+            rows += pass_bytes(pass[0], pass[1], pass[2], pass[3]);
+        }
+    } else {
+        rows = pass_bytes(0, 1, 0, 1);
+    }
+
+    z_stream stream = {};
+    if (deflateInit(&stream, 9) != Z_OK) {
+        return {};
+    }
+    QByteArray data;
+    const auto deflate_all = [&](const QByteArray& in, int flush) {
+        stream.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(in.constData()));
+        stream.avail_in = uInt(in.size());
+        std::array<char, 65536> out{};
+        do {
+            stream.next_out = reinterpret_cast<Bytef*>(out.data());
+            stream.avail_out = uInt(out.size());
+            (void)deflate(&stream, flush);
+            data.append(out.data(), qsizetype(out.size() - stream.avail_out));
+        } while (stream.avail_out == 0);
+    };
+    const QByteArray row_bytes(rows, '\0');
+    const QByteArray mebibyte(1024 * 1024, '\0');
+    deflate_all(row_bytes, Z_FULL_FLUSH);
+    uLong checksum = adler32(adler32(0, nullptr, 0),
+                             reinterpret_cast<const Bytef*>(row_bytes.constData()), uInt(rows));
+    if (extra >= mebibyte.size()) {
+        const qsizetype before = data.size();
+        deflate_all(mebibyte, Z_FULL_FLUSH);
+        const QByteArray segment = data.mid(before);
+        const uLong mebibyte_checksum =
+            adler32(adler32(0, nullptr, 0), reinterpret_cast<const Bytef*>(mebibyte.constData()),
+                    uInt(mebibyte.size()));
+        for (qint64 i = 0; i < extra / mebibyte.size(); ++i) {
+            if (i > 0) {
+                data.append(segment);
+            }
+            checksum = adler32_combine(checksum, mebibyte_checksum, mebibyte.size());
+        }
+    }
+    const QByteArray rest(extra % mebibyte.size(), '\0');
+    deflate_all(rest, Z_FINISH);
+    (void)deflateEnd(&stream);
+    checksum =
+        adler32(checksum, reinterpret_cast<const Bytef*>(rest.constData()), uInt(rest.size()));
+    qToBigEndian(quint32(checksum), data.data() + data.size() - 4);
+
+    std::array<char, 4> word{};
+    QByteArray header;
+    qToBigEndian(width, word.data());
+    header.append(word.data(), 4);
+    qToBigEndian(height, word.data());
+    header.append(word.data(), 4);
+    header.append(char(depth));
+    header.append(char(colour));
+    header.append("\0\0", 2);
+    header.append(char(interlaced ? 1 : 0));
+    QByteArray png = QByteArray("\x89PNG\r\n\x1a\n", 8) + png_chunk("IHDR", header);
+    if (colour == 3) {
+        png.append(png_chunk("PLTE", QByteArray("\x10\x20\x30", 3)));
+    }
+    return png + png_chunk("IDAT", data) + png_chunk("IEND", {});
 }
 
 } // namespace hostile_images

@@ -13,6 +13,7 @@
 #include <QProcess>
 #include <QStandardPaths>
 #include <QTest>
+#include <csignal>
 #include <cstring>
 #include <functional>
 #include <sys/resource.h>
@@ -36,6 +37,9 @@ private slots:
     void start_up_with_closed_standard_streams_data();
     void start_up_with_closed_standard_streams();
     void start_up_on_x_with_stderr_closed();
+    void start_up_with_stderr_a_pipe_without_reader_data();
+    void start_up_with_stderr_a_pipe_without_reader();
+    void failed_writes_leave_programs_it_starts_their_signals();
     void start_up_under_a_file_size_limit();
     void start_up_out_of_memory_data();
     void start_up_out_of_memory();
@@ -211,21 +215,35 @@ void ProcessTest::start_up_refuses_images_past_the_bounds_data() {
     QTest::addColumn<QByteArray>("content");
     QTest::addColumn<qint64>("sparse_size"); // when set, a sparse file of that size instead
     QTest::addColumn<QString>("link_to");    // when set, a link to that file instead
+    QTest::addColumn<QString>("ending");     // when set, how the line ends
     QTest::newRow("logo.png of 16 GiB, sparse")
-        << "logo.png" << QByteArray() << (qint64(16) << 30) << QString();
+        << "logo.png" << QByteArray() << (qint64(16) << 30) << QString() << QString();
     QTest::newRow("icon.ico of 64 sizes of 4000 x 4000")
-        << "icon.ico" << icon_of(plain_png(4000, 4000), 64) << qint64(0) << QString();
-    // 64 sizes that all point at one PNG with a gigabyte of compressed text.
-    QTest::newRow("icon.ico of 64 sizes of one PNG with text of 1 GiB")
-        << "icon.ico" << icon_of(with_text_chunks(plain_png(16, 16), 1000), 64) << qint64(0)
-        << QString();
+        << "icon.ico" << icon_of(plain_png(4000, 4000), 64) << qint64(0) << QString() << QString();
+    // 64 sizes that all point at one PNG with 900 MiB of compressed text (a thousand chunks of
+    // it would make the file too large, which is refused first).
+    QTest::newRow("icon.ico of 64 sizes of one PNG with text of 900 MiB")
+        << "icon.ico" << icon_of(with_text_chunks(plain_png(16, 16), 900), 64) << qint64(0)
+        << QString() << "(sizes 1 and 2 share bytes)";
     QTest::newRow("logo.png 100000 x 1")
-        << "logo.png" << plain_png(100000, 1) << qint64(0) << QString();
+        << "logo.png" << plain_png(100000, 1) << qint64(0) << QString() << QString();
     QTest::newRow("icon.png 5700 x 5700")
-        << "icon.png" << png_header(5700, 5700) << qint64(0) << QString();
+        << "icon.png" << png_header(5700, 5700) << qint64(0) << QString() << QString();
+    // Files whose end is missing or lies, and compressed data past the rows: refused before
+    // the reader inflates their text chunks (900 MiB, in under a mebibyte) or the data past the
+    // rows.
+    QTest::newRow("logo.png with text of 900 MiB and no IEND")
+        << "logo.png" << without_end(with_text_chunks(plain_png(41, 23), 900)) << qint64(0)
+        << QString() << "(it is cut short: it has no IEND chunk)";
+    QTest::newRow("icon.ico of a PNG with text of 900 MiB and a last chunk past its end")
+        << "icon.ico" << icon_of(last_chunk_past_end(with_text_chunks(plain_png(16, 16), 900)), 1)
+        << qint64(0) << QString() << "(size 1 is cut short: its last chunk runs past its end)";
+    QTest::newRow("logo.png with 730 MiB of zeros past its rows")
+        << "logo.png" << zero_png(160, 100, 8, 0, false, qint64(730) << 20) << qint64(0)
+        << QString() << "(it holds compressed image data past its last row)";
     // A read of /proc/kmsg waits for the kernel's next message (root may open it).
     QTest::newRow("icon.ico linked to /proc/kmsg")
-        << "icon.ico" << QByteArray() << qint64(0) << QStringLiteral("/proc/kmsg");
+        << "icon.ico" << QByteArray() << qint64(0) << QStringLiteral("/proc/kmsg") << QString();
 }
 
 void ProcessTest::start_up_refuses_images_past_the_bounds() {
@@ -233,6 +251,7 @@ void ProcessTest::start_up_refuses_images_past_the_bounds() {
     QFETCH(QByteArray, content);
     QFETCH(qint64, sparse_size);
     QFETCH(QString, link_to);
+    QFETCH(QString, ending);
     const QString program = work_path(QStringLiteral("bin/sealwright"));
     copy_executable(program);
     const QString work = work_path(QStringLiteral("work"));
@@ -258,6 +277,7 @@ void ProcessTest::start_up_refuses_images_past_the_bounds() {
     QVERIFY2(outcome.stderr_lines[0].startsWith(
                  QStringLiteral("sealwright: cannot start: the image file ") + path),
              qPrintable(outcome.stderr_lines[0]));
+    QVERIFY2(outcome.stderr_lines[0].endsWith(ending), qPrintable(outcome.stderr_lines[0]));
 }
 
 void ProcessTest::start_up_finds_its_images_data() {
@@ -515,6 +535,109 @@ void ProcessTest::start_up_on_x_with_stderr_closed() {
     QVERIFY2(process.exitStatus() == QProcess::NormalExit && process.exitCode() == 0,
              qPrintable(out + err));
     QCOMPARE(out.count(QStringLiteral("mapped=yes")), 5);
+}
+
+void ProcessTest::start_up_with_stderr_a_pipe_without_reader_data() {
+    // What the start writes to stderr: Qt's warning about XDG_RUNTIME_DIR, libpng's about a
+    // logo whose colour chunk is damaged (an sRGB chunk with an unknown rendering intent), or
+    // the program's own line about an image it refuses.
+    QTest::addColumn<bool>("runtime_dir");
+    QTest::addColumn<QByteArray>("logo"); // empty: the project's own
+    QTest::addColumn<bool>("refused");
+    const QByteArray logo =
+        read_file(QStringLiteral(SEALWRIGHT_SOURCE_DIR "/window/images/res/logo.png"));
+    const qsizetype after_header = 8 + 12 + 13;
+    const QByteArray warned = logo.left(after_header) +
+                              hostile_images::png_chunk("sRGB", QByteArray("\x09", 1)) +
+                              logo.mid(after_header);
+    QTest::newRow("Qt's warning") << false << QByteArray() << false;
+    QTest::newRow("libpng's warning") << true << warned << false;
+    QTest::newRow("both warnings") << false << warned << false;
+    QTest::newRow("an image refused") << false << QByteArray("not an image") << true;
+}
+
+void ProcessTest::start_up_with_stderr_a_pipe_without_reader() {
+    // Started with stderr a pipe whose reader is gone (a launcher whose log reader has quit,
+    // `sealwright 2>&1 | head -0`) and SIGPIPE at its default, as a shell leaves it: a write to
+    // stderr fails and must end nothing. The window shows; a refused image still ends the start
+    // with status 1, its line lost.
+    QFETCH(bool, runtime_dir);
+    QFETCH(QByteArray, logo);
+    QFETCH(bool, refused);
+    QProcessEnvironment env;
+    set_up_drawn_copy(env);
+    if (!runtime_dir) {
+        env.remove(QStringLiteral("XDG_RUNTIME_DIR"));
+    }
+    if (!logo.isEmpty()) {
+        copy_images(work_path(QStringLiteral("work/res")));
+        const QString path = work_path(QStringLiteral("work/res/logo.png"));
+        QVERIFY(QFile::remove(path));
+        write_file(path, logo);
+    }
+    const auto prepare = [](QProcess& process) {
+        process.setChildProcessModifier([] {
+            int ends[2];
+            if (::pipe(ends) != 0 || ::dup2(ends[1], STDERR_FILENO) != STDERR_FILENO) {
+                ::_exit(125);
+            }
+            ::close(ends[0]);
+            ::close(ends[1]);
+            if (std::signal(SIGPIPE, SIG_DFL) == SIG_ERR) {
+                ::_exit(125);
+            }
+        });
+    };
+    const QString program = work_path(QStringLiteral("bin/sealwright"));
+    const QString work = work_path(QStringLiteral("work"));
+    if (refused) {
+        QProcess process;
+        prepare(process);
+        QVERIFY(start(process, program, work, env));
+        const bool finished = process.waitForFinished(30000);
+        if (!finished) {
+            process.kill();
+            process.waitForFinished();
+        }
+        QVERIFY(finished);
+        QCOMPARE(process.exitStatus(), QProcess::NormalExit); // not ended by a signal
+        QCOMPARE(process.exitCode(), 1);
+        return;
+    }
+    const Shown shown = run_until_shown(
+        program, work, env, work_path(QStringLiteral("work/output0000.png")), 30000, prepare);
+    QVERIFY(shown.shown);
+    QVERIFY(shown.running_then);
+}
+
+void ProcessTest::failed_writes_leave_programs_it_starts_their_signals() {
+    // SIGPIPE and SIGXFSZ are caught, not ignored: an ignored signal stays ignored in every
+    // program started from the process (a pipeline it runs would never see its reader go),
+    // while a caught one goes back to its default at exec. /proc tells the running window's
+    // dispositions, as masks of signal numbers less one.
+    QProcessEnvironment env;
+    set_up_drawn_copy(env);
+    QString status;
+    const Shown shown = run_until_shown(
+        work_path(QStringLiteral("bin/sealwright")), work_path(QStringLiteral("work")), env,
+        work_path(QStringLiteral("work/output0000.png")), 30000, {}, [&status](qint64 pid) {
+            status = QString::fromLatin1(read_file(QStringLiteral("/proc/%1/status").arg(pid)));
+        });
+    QVERIFY(shown.shown && shown.running_then);
+    const auto mask = [&status](const char* name) {
+        const QString prefix = QLatin1String(name) + u':';
+        for (const QString& line : status.split(u'\n')) {
+            if (line.startsWith(prefix)) {
+                return line.mid(prefix.size()).trimmed().toULongLong(nullptr, 16);
+            }
+        }
+        return ~0ULL;
+    };
+    for (const int signal : {SIGPIPE, SIGXFSZ}) {
+        const quint64 bit = quint64(1) << (signal - 1);
+        QVERIFY2((mask("SigIgn") & bit) == 0, qPrintable(QString::number(signal)));
+        QVERIFY2((mask("SigCgt") & bit) != 0, qPrintable(QString::number(signal)));
+    }
 }
 
 void ProcessTest::start_up_under_a_file_size_limit() {

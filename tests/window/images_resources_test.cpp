@@ -4,6 +4,7 @@
 #include "window/images/encoded_icon_engine.h"
 #include "window/images/icon_file.h"
 #include "window/images/image_reduce.h"
+#include "window/images/png_image_data.h"
 #include "window/images/resources.h"
 
 #include <QDir>
@@ -33,6 +34,10 @@ private slots:
     void load_resources_refuses_what_is_not_a_regular_file();
     void load_resources_takes_images_the_window_can_show_data();
     void load_resources_takes_images_the_window_can_show();
+    void png_data_past_rows_data();
+    void png_data_past_rows();
+    void icon_size_with_data_past_its_rows_data();
+    void icon_size_with_data_past_its_rows();
     void icon_sizes_are_decoded_once();
     void largest_images_keep_the_window_on_the_screen();
     void encoded_icon_answers_as_an_icon_of_pixmaps_data();
@@ -263,6 +268,33 @@ void ImagesResourcesTest::load_resources_refuses_images_past_the_bounds_data() {
     QTest::newRow("icon.ico whose size lies on its list of sizes")
         << "icon.ico" << overlapping_icon(png_header(16, 16), -1) << qint64(0)
         << "can't be read (size 1 overlaps the list of sizes)";
+    // A file whose end is missing or lies is refused before a chunk of it is decoded: the
+    // reader would inflate every text chunk in it first.
+    const QByteArray text_png = with_text_chunks(plain_png(41, 23), 100);
+    const QString no_end = QStringLiteral("can't be read (%1is cut short: it has no IEND chunk)");
+    const QString past_end =
+        QStringLiteral("can't be read (%1is cut short: its last chunk runs past its end)");
+    QTest::newRow("logo.png with compressed text and no IEND")
+        << "logo.png" << without_end(text_png) << qint64(0) << no_end.arg("it ");
+    QTest::newRow("logo.png with compressed text and a last chunk past its end")
+        << "logo.png" << last_chunk_past_end(text_png) << qint64(0) << past_end.arg("it ");
+    QTest::newRow("icon.png ending inside a chunk's length")
+        << "icon.png" << without_end(plain_png(20, 17)) + QByteArray("\0\0", 2) << qint64(0)
+        << past_end.arg("it ");
+    QTest::newRow("icon.ico with a PNG of compressed text and no IEND")
+        << "icon.ico" << icon_of(without_end(text_png), 1) << qint64(0) << no_end.arg("size 1 ");
+    QTest::newRow("icon.ico with a PNG whose last chunk runs past its size's end")
+        << "icon.ico" << icon_of(last_chunk_past_end(text_png), 1) << qint64(0)
+        << past_end.arg("size 1 ");
+    // Compressed data past the rows is refused once the rows' bytes and one more are inflated:
+    // 730 MiB of zeros past them, in a file of 750 KB.
+    const QString past_rows =
+        QStringLiteral("can't be read (it holds compressed image data past its last row)");
+    QTest::newRow("logo.png with 730 MiB of zeros past its rows")
+        << "logo.png" << zero_png(160, 100, 8, 0, false, qint64(730) << 20) << qint64(0)
+        << past_rows;
+    QTest::newRow("icon.png with one byte past its rows, interlaced")
+        << "icon.png" << zero_png(288, 288, 16, 6, true, 1) << qint64(0) << past_rows;
 }
 
 void ImagesResourcesTest::load_resources_refuses_images_past_the_bounds() {
@@ -339,6 +371,11 @@ void ImagesResourcesTest::load_resources_takes_images_the_window_can_show_data()
     // Text chunks that inflate to 100 MiB; the picture needs none of them.
     QTest::newRow("logo.png with compressed text of 100 MiB")
         << "logo.png" << with_text_chunks(plain_png(41, 23), 100) << QSize(21, 12);
+    // Image data that ends with the rows, as large as the bounds allow and interlaced.
+    QTest::newRow("logo.png 640 x 480, interlaced, 16-bit RGBA")
+        << "logo.png" << zero_png(640, 480, 16, 6, true, 0) << QSize(320, 240);
+    QTest::newRow("icon.png 288 x 288, palette")
+        << "icon.png" << zero_png(288, 288, 8, 3, false, 0) << QSize(96, 96);
 }
 
 void ImagesResourcesTest::load_resources_takes_images_the_window_can_show() {
@@ -357,6 +394,79 @@ void ImagesResourcesTest::load_resources_takes_images_the_window_can_show() {
     // No text was inflated: only the chunks of the picture were read.
     const QImage& source = file == QStringLiteral("logo.png") ? resources.logo : resources.icon_img;
     QCOMPARE(source.textKeys(), QStringList());
+}
+
+void ImagesResourcesTest::png_data_past_rows_data() {
+    // Images of every colour type and depth, small and odd-sized, interlaced or not, so that
+    // passes with no pixels and rows whose pixels end inside a byte are counted.
+    QTest::addColumn<QSize>("size");
+    QTest::addColumn<int>("depth");
+    QTest::addColumn<int>("colour");
+    QTest::addColumn<bool>("interlaced");
+    struct Case {
+        int width, height, depth, colour;
+    };
+    for (const Case c : {Case{1, 1, 8, 0}, Case{2, 1, 1, 0}, Case{1, 2, 2, 0}, Case{3, 10, 4, 0},
+                         Case{7, 5, 16, 0}, Case{33, 17, 8, 2}, Case{9, 9, 16, 2}, Case{9, 9, 1, 3},
+                         Case{13, 6, 4, 3}, Case{5, 3, 8, 4}, Case{6, 11, 16, 4}, Case{8, 8, 8, 6},
+                         Case{17, 4, 16, 6}}) {
+        for (const bool interlaced : {false, true}) {
+            QTest::addRow("%dx%d, %d-bit, colour type %d%s", c.width, c.height, c.depth, c.colour,
+                          interlaced ? ", interlaced" : "")
+                << QSize(c.width, c.height) << c.depth << c.colour << interlaced;
+        }
+    }
+}
+
+void ImagesResourcesTest::png_data_past_rows() {
+    QFETCH(QSize, size);
+    QFETCH(int, depth);
+    QFETCH(int, colour);
+    QFETCH(bool, interlaced);
+    using hostile_images::zero_png;
+    const auto make = [&](qint64 extra) {
+        return zero_png(quint32(size.width()), quint32(size.height()), depth, colour, interlaced,
+                        extra);
+    };
+    // Data that ends with the rows passes, and Qt's reader decodes it whole: the rows were
+    // counted as the reader counts them.
+    const QByteArray exact = make(0);
+    QVERIFY(!sealwright::png_data_past_rows(exact));
+    const QImage decoded = QImage::fromData(exact, "png");
+    QCOMPARE(decoded.size(), size);
+    // A single byte past them is refused, and so is a mebibyte.
+    for (const qint64 extra : {qint64(1), qint64(1) << 20}) {
+        const auto problem = sealwright::png_data_past_rows(make(extra));
+        QVERIFY2(problem, qPrintable(QString::number(extra)));
+        QCOMPARE(problem->reason, QStringLiteral("holds compressed image data past its last row"));
+    }
+}
+
+void ImagesResourcesTest::icon_size_with_data_past_its_rows_data() {
+    QTest::addColumn<qint64>("extra");
+    QTest::addColumn<bool>("decoded");
+    QTest::newRow("data that ends with the rows") << qint64(0) << true;
+    QTest::newRow("one byte past the rows") << qint64(1) << false;
+    QTest::newRow("730 MiB of zeros past the rows") << (qint64(730) << 20) << false;
+}
+
+void ImagesResourcesTest::icon_size_with_data_past_its_rows() {
+    // The window icon's sizes are decoded when they are asked for; one whose data goes on past
+    // its rows is damaged, as one whose data is broken: it gives no pixels, and none of what
+    // follows the rows is inflated.
+    QFETCH(qint64, extra);
+    QFETCH(bool, decoded);
+    const QByteArray ico =
+        hostile_images::icon_of(hostile_images::zero_png(16, 16, 8, 6, false, extra), 1);
+    auto file = sealwright::parse_icon_file(ico, sealwright::icon_max_side);
+    QVERIFY(std::holds_alternative<sealwright::IconFile>(file));
+    const auto& icon = std::get<sealwright::IconFile>(file);
+    QCOMPARE(icon.entries.constFirst().size, QSize(16, 16));
+    const QImage image = sealwright::decode_icon_entry(icon, icon.entries.constFirst());
+    QCOMPARE(image.isNull(), !decoded);
+    if (decoded) {
+        QCOMPARE(image.size(), QSize(16, 16));
+    }
 }
 
 void ImagesResourcesTest::icon_sizes_are_decoded_once() {

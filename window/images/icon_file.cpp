@@ -1,6 +1,7 @@
 #include "window/images/icon_file.h"
 
 #include "window/images/png_chunks.h"
+#include "window/images/png_image_data.h"
 
 #include <QBuffer>
 #include <QImageReader>
@@ -176,8 +177,12 @@ std::variant<IconFile, IconFileProblem> parse_icon_file(QByteArray bytes, int ma
             entry.length >= png_signature_size &&
             std::memcmp(bytes.constData() + entry.offset, png_signature, png_signature_size) == 0;
         if (entry.png) {
-            entry.png_picture =
+            auto picture =
                 png_picture_chunks(QByteArray(bytes.constData() + entry.offset, entry.length));
+            if (const auto* why = std::get_if<PngProblem>(&picture)) {
+                return problem(QStringLiteral("size %1 %2").arg(entry.index + 1).arg(why->reason));
+            }
+            entry.png_picture = std::get<QByteArray>(std::move(picture));
         }
         const char* directory_entry =
             bytes.constData() + directory_size + entry.index * directory_entry_size;
@@ -194,7 +199,12 @@ std::variant<IconFile, IconFileProblem> parse_icon_file(QByteArray bytes, int ma
 
 QImage decode_icon_entry(const IconFile& file, const IconEntry& entry) {
     // A PNG entry is decoded by Qt's own PNG reader, a bitmap by its ICO plugin, which reads
-    // the file's directory. Each reader is given its format alone (see png_size).
+    // the file's directory. Each reader is given its format alone (see png_size). A PNG entry
+    // whose image data goes on past its rows counts as damaged, found out before the reader
+    // would inflate all of it.
+    if (entry.png && png_data_past_rows(entry.png_picture)) {
+        return {};
+    }
     QByteArray bytes = entry.png ? entry.png_picture : file.bytes;
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::ReadOnly);

@@ -37,12 +37,13 @@ struct IconFileProblem {
 // Checks an ICO file's directory and each size's header without decoding any pixels: every size
 // lies within the file, on bytes of its own (no two sizes share or overlap bytes, nor a size and
 // the directory), has a format that decodes, is no wider or taller than max_side and has all the
-// bytes its pixels need.
+// bytes its pixels need; a PNG size, in addition, ends in its IEND chunk within its bytes
+// (png_picture_chunks).
 [[nodiscard]] std::variant<IconFile, IconFileProblem> parse_icon_file(QByteArray bytes,
                                                                       int max_side);
 
 // The pixels of one size of a checked file, as Qt's ICO reader gives them, or a null image when
-// its compressed data turns out to be damaged.
+// its compressed data turns out to be damaged or to go on past its rows (png_data_past_rows).
 [[nodiscard]] QImage decode_icon_entry(const IconFile& file, const IconEntry& entry);
 
 } // namespace sealwright

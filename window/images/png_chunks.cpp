@@ -27,18 +27,21 @@ bool needed(const char* type) {
 
 } // namespace
 
-QByteArray png_picture_chunks(const QByteArray& png) {
+std::variant<QByteArray, PngProblem> png_picture_chunks(const QByteArray& png) {
     if (png.size() < signature_size || std::memcmp(png.constData(), signature, signature_size)) {
-        return png;
+        return PngProblem{QStringLiteral("is not a PNG image")};
     }
     QByteArray kept;
     kept.reserve(png.size());
     kept.append(png.constData(), signature_size);
     qsizetype at = signature_size;
-    while (png.size() - at >= chunk_frame) {
+    while (at < png.size()) {
+        if (png.size() - at < chunk_frame) {
+            return PngProblem{QStringLiteral("is cut short: its last chunk runs past its end")};
+        }
         const quint32 length = qFromBigEndian<quint32>(png.constData() + at);
         if (length > quint64(png.size() - at - chunk_frame)) {
-            return png;
+            return PngProblem{QStringLiteral("is cut short: its last chunk runs past its end")};
         }
         const char* type = png.constData() + at + 4;
         const qsizetype size = chunk_frame + qsizetype(length);
@@ -50,7 +53,7 @@ QByteArray png_picture_chunks(const QByteArray& png) {
             return kept;
         }
     }
-    return png; // no IEND: the reader tells what is wrong
+    return PngProblem{QStringLiteral("is cut short: it has no IEND chunk")};
 }
 
 } // namespace sealwright

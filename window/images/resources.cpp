@@ -5,6 +5,7 @@
 #include "window/images/icon_file.h"
 #include "window/images/image_reduce.h"
 #include "window/images/png_chunks.h"
+#include "window/images/png_image_data.h"
 
 #include <QBuffer>
 #include <QCoreApplication>
@@ -95,8 +96,9 @@ std::variant<std::pair<QString, QByteArray>, ResourceFailure> read_file(const QS
 }
 
 // A PNG file, its size checked from its header before its pixels are decoded, and only the
-// chunks that make its picture decoded (png_picture_chunks). bound is the largest image the
-// window can show, reduced, as it shows it.
+// chunks that make its picture decoded (png_picture_chunks), once its image data is known to
+// end with its rows (png_data_past_rows). bound is the largest image the window can show,
+// reduced, as it shows it.
 std::variant<QImage, ResourceFailure> load_image(const QStringList& dirs, const QString& name,
                                                  QSize bound) {
     auto read = read_file(dirs, name);
@@ -104,7 +106,11 @@ std::variant<QImage, ResourceFailure> load_image(const QStringList& dirs, const 
         return *failure;
     }
     auto& [path, file_bytes] = std::get<std::pair<QString, QByteArray>>(read);
-    QByteArray bytes = png_picture_chunks(file_bytes);
+    auto picture = png_picture_chunks(file_bytes);
+    if (const auto* why = std::get_if<PngProblem>(&picture)) {
+        return unreadable(path, QStringLiteral("it ") + why->reason);
+    }
+    QByteArray& bytes = std::get<QByteArray>(picture);
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::ReadOnly);
     // Qt's own PNG reader alone, whatever image format plugins are installed: no other decoder
@@ -121,6 +127,9 @@ std::variant<QImage, ResourceFailure> load_image(const QStringList& dirs, const 
                                    .arg(size.height())
                                    .arg(bound.width())
                                    .arg(bound.height()));
+    }
+    if (const auto why = png_data_past_rows(bytes)) {
+        return unreadable(path, QStringLiteral("it ") + why->reason);
     }
     QImage image = reader.read();
     if (image.isNull()) {
