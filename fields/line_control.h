@@ -108,6 +108,12 @@ public:
     // position when it stands between whole characters, else the nearest place that does,
     // towards the text's end (forward) or its start.
     [[nodiscard]] qsizetype whole(qsizetype position, bool forward) const;
+    // Where a cursor at position goes after [inserted_start, inserted_end) was inserted: where
+    // it is when that is between whole characters, or when it stands right after the inserted
+    // text inside a character that the inserted text starts (typed before an accent, which
+    // joins it); else on to the next whole character.
+    [[nodiscard]] qsizetype after_insertion(qsizetype position, qsizetype inserted_start,
+                                            qsizetype inserted_end) const;
     // Sets the cursor and anchor on whole characters: a selection grows to the whole characters
     // it touches; a cursor alone goes forward, or back, to the nearest place.
     void select_whole(qsizetype cursor, qsizetype anchor, bool forward);
@@ -164,10 +170,12 @@ public:
     void clear_preedit();
 
 signals:
-    // Before and after [at, at + removed_size) of the text is replaced by inserted; after it,
-    // the cursor is set (cursor_set), then text_changed tells of the new text.
+    // Before and after [at, at + removed_size) of the text is replaced by inserted, with the
+    // cursor where the change leaves it; after it, the cursor is set there (cursor_set), then
+    // text_changed tells of the new text.
     void text_changing(qsizetype at, qsizetype removed_size);
-    void text_replaced(qsizetype at, qsizetype removed_size, const QString& inserted);
+    void text_replaced(qsizetype at, qsizetype removed_size, const QString& inserted,
+                       qsizetype cursor_after);
     // The cursor and the anchor were set, the cursor having been at old_cursor; whether the
     // selection changed with them.
     void cursor_set(qsizetype old_cursor, bool selection_changed);

@@ -117,7 +117,8 @@ void LineField::prepare_told_change(qsizetype at, qsizetype removed_size) {
     }
 }
 
-void LineField::show_change(qsizetype at, qsizetype /*removed_size*/, const QString& inserted) {
+void LineField::show_change(qsizetype at, qsizetype /*removed_size*/, const QString& inserted,
+                            qsizetype cursor_after) {
     view_.invalidate();
     if (!told_change_) {
         return;
@@ -133,16 +134,22 @@ void LineField::show_change(qsizetype at, qsizetype /*removed_size*/, const QStr
         told_inserted = QString(masks_inserted, maskCharacter());
     }
     told_change_.reset();
+    // Each change carries the caret where the change leaves it (an undo puts it back where it
+    // was, not after the text brought back); the caret's own event follows only if it moved.
+    const auto caret = int(control_.shown_position(cursor_after));
     if (removed.isEmpty() && told_inserted.isEmpty()) {
         // A masked change that leaves every mask as it was: nothing shows.
     } else if (removed.isEmpty()) {
         QAccessibleTextInsertEvent change(this, int(told_at), told_inserted);
+        change.setCursorPosition(caret);
         QAccessible::updateAccessibility(&change);
     } else if (told_inserted.isEmpty()) {
         QAccessibleTextRemoveEvent change(this, int(told_at), removed);
+        change.setCursorPosition(caret);
         QAccessible::updateAccessibility(&change);
     } else {
         QAccessibleTextUpdateEvent change(this, int(told_at), removed, told_inserted);
+        change.setCursorPosition(caret);
         QAccessible::updateAccessibility(&change);
     }
     // What was told of the removed text is wiped once the text no longer holds it.
@@ -470,10 +477,9 @@ QRect LineField::characterRect(qsizetype position) const {
         return {};
     }
     const QRect line = line_rect();
-    const qreal from = view_.x_of(position);
-    const qreal to = view_.x_of(next_character(control_.text(), position));
-    const QRect rect(line.left() + qRound(std::min(from, to)), line.top(),
-                     std::max(1, qRound(std::abs(to - from))), line.height());
+    const auto [left, right] = view_.character_edges(control_.whole(position, false));
+    const QRect rect(line.left() + qRound(left), line.top(), std::max(1, qRound(right - left)),
+                     line.height());
     return rect.intersects(line) ? rect : QRect();
 }
 

@@ -188,7 +188,8 @@ private:
     // Follow the control: a change of the text (told to assistive technology, found before it
     // and given after it), and the cursor and anchor set.
     void prepare_told_change(qsizetype at, qsizetype removed_size);
-    void show_change(qsizetype at, qsizetype removed_size, const QString& inserted);
+    void show_change(qsizetype at, qsizetype removed_size, const QString& inserted,
+                     qsizetype cursor_after);
     void show_cursor_set(qsizetype old_cursor, bool selection_changed);
     // tooLong, once the event loop has finished the call that made the change.
     void tell_too_long_later(qsizetype would_hold);

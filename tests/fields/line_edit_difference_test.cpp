@@ -15,10 +15,11 @@
 //   - Ctrl+U and Ctrl+K clear the field and delete to its end, copying what they delete, on
 //     every platform; the line edit does so where the platform's key scheme binds them (X11,
 //     KDE, GNOME), not on the offscreen platform these tests run on.
-//   - A double click on the right half of a letter or punctuation mark selects the word (or
-//     punctuation) that holds it; the line edit takes the position after the character, and so
-//     selects the punctuation after a word, or the word after a punctuation mark, and next to a
-//     change of direction it may select the word on the change's other side.
+//   - A double click on a letter or punctuation mark selects the word (or punctuation) that
+//     holds the character whose glyph is under the pointer; the line edit takes the position
+//     after the character, and so selects the punctuation after a word, or the word after a
+//     punctuation mark, and next to a change of direction it may select the word on the
+//     change's other side.
 //   - Undo and redo go by the field's own steps (a run of typing, of Backspaces or of Deletes,
 //     a paste, a cut, each other edit; a move of the cursor ends a step), and bring back the
 //     cursor and selection from before the step. The line edit groups its steps by kinds of
@@ -28,10 +29,27 @@
 //   - The field scrolls as its cursor moves; a line edit scrolls when it is next painted.
 //   - Screen readers reading by word or sentence at the text's end get an answer from the
 //     field; the line edit's accessible interface can hang there.
-//   - The cursor and the selection's ends stand only between whole characters: where the line
-//     edit's would stand inside one (text typed before a joiner or accent that then belongs to
-//     it, a word stop at a blank that carries a joiner), the field's go on to the character's
-//     edge in the direction moved.
+//   - The selection's ends, and a cursor that moved, stand only between whole characters:
+//     where the line edit's would stand inside one (a word stop at a blank that carries a
+//     joiner, a joiner typed between two emoji, a deletion that leaves an accent after a
+//     letter), the field's go on to the character's edge in the direction moved. Right after
+//     text typed or pasted before an accent or joiner that then joins it, the cursor stays
+//     after that text, inside the character, as the line edit's does, so that what is typed
+//     next follows it in order.
+//   - A masked field lays its masks out left to right whatever the script; a password line
+//     edit follows the text's direction, and so tells an onlooker that the text is written
+//     right to left, and moves its caret the other way.
+//   - An input method composing over a selection leaves it be until its commit replaces it: a
+//     composition that ends in nothing, or whose commit is refused as too long, keeps the
+//     selected text; the line edit deletes the selection as the composition starts.
+//   - A middle click that pastes nothing (a read-only field, an empty primary selection, a
+//     paste refused as too long) leaves the cursor and the selection where they were: the
+//     line edit moves the cursor to the click and drops the selection, which the person may
+//     have made to copy or to type over.
+//   - The keys that edit or move in the field (Ctrl+Backspace and Ctrl+Delete, and where the
+//     platform binds them Ctrl+D and Ctrl+Shift+A) go to the field ahead of the window's
+//     shortcuts while it has the focus, as every other key that types or moves does; the line
+//     edit leaves them to a window shortcut of the same keys.
 #include "tests/fields/field_fixture.h"
 
 #include <QClipboard>
@@ -250,34 +268,52 @@ void LineEditDifferenceTest::double_clicks_select_alike() {
 
 void LineEditDifferenceTest::key_runs_edit_alike_data() {
     QTest::addColumn<quint32>("seed");
-    for (const quint32 seed : {1u, 2u, 3u, 4u, 5u, 6u, 7u, 8u}) {
-        QTest::addRow("run %u", seed) << seed;
+    QTest::addColumn<bool>("masked");
+    // A few runs with each ctest; a long run takes its seeds from the environment, as
+    // SEALWRIGHT_DIFFERENCE_SEEDS=FIRST-LAST (each seed a plain and a masked run of 300 steps).
+    quint32 first = 1;
+    quint32 last = 8;
+    const QByteArray seeds = qgetenv("SEALWRIGHT_DIFFERENCE_SEEDS");
+    if (!seeds.isEmpty()) {
+        const QList<QByteArray> ends = seeds.split('-');
+        bool first_read = false;
+        bool last_read = false;
+        first = ends.value(0).toUInt(&first_read);
+        last = ends.value(ends.size() - 1).toUInt(&last_read);
+        if (!first_read || !last_read || last < first) {
+            QTest::qFail("SEALWRIGHT_DIFFERENCE_SEEDS is FIRST-LAST", __FILE__, __LINE__);
+            return;
+        }
+    }
+    for (quint32 seed = first; seed <= last; ++seed) {
+        QTest::addRow("run %u", seed) << seed << false;
+        QTest::addRow("masked run %u", seed) << seed << true;
     }
 }
 
 void LineEditDifferenceTest::key_runs_edit_alike() {
     QFETCH(quint32, seed);
-    QVERIFY(show_both(QString()));
+    QFETCH(bool, masked);
     fields::LineField* field = field_.get();
     QLineEdit* line_edit = line_edit_.get();
+    // A masked field beside a password line edit: they show the same as long as each character
+    // is one code unit (the line edit shows a mask per code unit, on purpose; see above).
+    field->setMasked(masked);
+    line_edit->setEchoMode(masked ? QLineEdit::Password : QLineEdit::Normal);
+    QVERIFY(show_both(QString()));
+    // A run's pastes don't depend on what the runs before it copied.
+    QGuiApplication::clipboard()->setText(QStringLiteral("pasted"));
 
     // Typed pieces: letters, blanks, punctuation, another script, emoji with joiners and skin
-    // tones, a letter with its accent, a zero-width non-joiner.
-    const QStringList pieces{"a",
-                             "b",
-                             "z",
-                             " ",
-                             " ",
-                             ".",
-                             "'",
-                             "-",
-                             ",",
-                             text_of(u"\u05D0"),
-                             text_of(u"\u4E16"),
-                             text_of(u"\U0001F44D\U0001F3FD"),
-                             text_of(u"\U0001F469\u200D\U0001F467"),
-                             text_of(u"e\u0301"),
-                             text_of(u"\u200C")};
+    // tones, a letter with its accent, an accent alone, a zero-width non-joiner, a Hebrew
+    // letter. A masked run types characters of one code unit each, and none written right to
+    // left (on purpose; see above).
+    QStringList pieces{"a", "b", "z", " ", " ", ".", "'", "-", ",", text_of(u"\u4E16")};
+    if (!masked) {
+        pieces << text_of(u"\u05D0") << text_of(u"\U0001F44D\U0001F3FD")
+               << text_of(u"\U0001F469\u200D\U0001F467") << text_of(u"e\u0301")
+               << text_of(u"\u200C") << text_of(u"\u0301");
+    }
     struct Key {
         Qt::Key key;
         Qt::KeyboardModifiers modifiers;
@@ -358,7 +394,11 @@ void LineEditDifferenceTest::key_runs_edit_alike() {
         const qsizetype anchor = field->cursorPosition() == field->selectionStart()
                                      ? field->selectionEnd()
                                      : field->selectionStart();
-        if (!is_whole(field->text(), field->cursorPosition()) ||
+        // The cursor stands inside a character only where the line edit's does too: right
+        // after text typed before an accent or joiner that joined it, so that what is typed
+        // next keeps its order. A selection's ends never do.
+        const bool split_alike = ours == theirs && !field->hasSelectedText();
+        if ((!is_whole(field->text(), field->cursorPosition()) && !split_alike) ||
             (field->hasSelectedText() && !is_whole(field->text(), anchor))) {
             QFAIL(qPrintable(
                 QStringLiteral("after %1: a character is split: %2").arg(steps.join(u", "), ours)));
