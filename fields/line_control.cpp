@@ -480,9 +480,13 @@ bool LineControl::commit_input(const QString& commit, const QString& preedit_tex
         from = std::clamp<qsizetype>(cursor_ + replacement_start, 0, text_.size());
         to = std::clamp<qsizetype>(from + replacement_length, from, text_.size());
         // Never half a surrogate pair; and in a masked text, whose characters the input method
-        // is not told, never part of a character.
-        from = masked_ ? whole(from, false) : code_point_start(text_, from);
-        to = masked_ ? whole(to, true) : code_point_end(text_, to);
+        // is not told, never part of a character, but for the one the cursor itself stands in
+        // right after typing (the text typed before an accent that joined it).
+        const auto masked_whole = [this](qsizetype position, bool forward) {
+            return position == cursor_ ? position : whole(position, forward);
+        };
+        from = masked_ ? masked_whole(from, false) : code_point_start(text_, from);
+        to = masked_ ? masked_whole(to, true) : code_point_end(text_, to);
     }
     if (const auto would_hold = too_long_with(from, to, commit.size())) {
         clear_preedit();

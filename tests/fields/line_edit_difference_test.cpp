@@ -54,6 +54,7 @@
 
 #include <QClipboard>
 #include <QGuiApplication>
+#include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QRandomGenerator>
@@ -76,6 +77,12 @@ private slots:
     void keys_edit_alike();
     void masked_shows_as_password_mode_data();
     void masked_shows_as_password_mode();
+    void typed_text_keeps_its_order_data();
+    void typed_text_keeps_its_order();
+    void middle_click_that_pastes_nothing_data();
+    void middle_click_that_pastes_nothing();
+    void keys_claimed_ahead_of_the_window_data();
+    void keys_claimed_ahead_of_the_window();
 
 private:
     // Shows the field and the line edit at the same width, with the same text, both painted.
@@ -221,6 +228,13 @@ void LineEditDifferenceTest::double_clicks_select_alike_data() {
     // box (between the cursor's places before and after it) isn't where its glyph is.
     QTest::newRow("right to left") << text_of(u"\u05E9\u05DC\u05D5\u05DD, "
                                               u"\u05E2\u05D5\u05DC\u05DD.\u05DE\u05D4");
+    // Both directions: a character's box is where its glyph shows (characterRect), which next
+    // to a change of direction isn't between the places before and after it.
+    QTest::newRow("right to left, a word and a smiley") << text_of(u"\u05D0 ab \u263A");
+    QTest::newRow("left to right, a Hebrew word")
+        << text_of(u"abc \u05E9\u05DC\u05D5\u05DD, def 12");
+    QTest::newRow("right to left, digits and brackets")
+        << text_of(u"\u05E9\u05DC\u05D5\u05DD (ok) 42.");
 }
 
 void LineEditDifferenceTest::double_clicks_select_alike() {
@@ -555,6 +569,182 @@ void LineEditDifferenceTest::masked_shows_as_password_mode() {
     } else {
         QVERIFY(seen_password(*line_edit) != seen);
     }
+}
+
+namespace {
+
+// How text reaches the field: typed on keys, composed by an input method and committed one
+// character at a time, or typed and then replaced by an input method's commit.
+enum class Entry { typed, composed, replacing };
+
+// Enters text into widget as entry says.
+void enter(QWidget* widget, Entry entry, const QString& text) {
+    switch (entry) {
+    case Entry::typed:
+        for (const QChar c : text) {
+            QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString(c));
+            QCoreApplication::sendEvent(widget, &press);
+        }
+        break;
+    case Entry::composed:
+        for (const QChar c : text) {
+            QInputMethodEvent compose(QString(c), {});
+            QCoreApplication::sendEvent(widget, &compose);
+            QInputMethodEvent commit(QString(), {});
+            commit.setCommitString(QString(c));
+            QCoreApplication::sendEvent(widget, &commit);
+        }
+        break;
+    case Entry::replacing: {
+        // A letter typed, then composed over and replaced by the text: the commit removes the
+        // letter before the cursor.
+        QKeyEvent press(QEvent::KeyPress, Qt::Key_Q, Qt::NoModifier, QStringLiteral("q"));
+        QCoreApplication::sendEvent(widget, &press);
+        QInputMethodEvent compose(text, {});
+        QCoreApplication::sendEvent(widget, &compose);
+        QInputMethodEvent commit(QString(), {});
+        commit.setCommitString(text, -1, 1);
+        QCoreApplication::sendEvent(widget, &commit);
+        break;
+    }
+    }
+}
+
+} // namespace
+
+Q_DECLARE_METATYPE(Entry)
+
+void LineEditDifferenceTest::typed_text_keeps_its_order_data() {
+    QTest::addColumn<bool>("masked");
+    QTest::addColumn<QString>("text"); // the cursor at its start
+    QTest::addColumn<Entry>("entry");
+    QTest::addColumn<QString>("entered");
+    QTest::addColumn<QString>("expected");
+    QTest::addColumn<qsizetype>("cursor");
+    // The first letter typed takes the accent or joiner after it; the cursor stays after the
+    // letter, and the next one goes after it, before the accent.
+    const QString accent_first = text_of(u"\u0301abc");
+    for (const bool masked : {false, true}) {
+        const char* mode = masked ? "masked" : "plain";
+        QTest::addRow("%s: typed before an accent", mode)
+            << masked << accent_first << Entry::typed << "xy" << text_of(u"xy\u0301abc")
+            << qsizetype(2);
+        QTest::addRow("%s: composed before an accent", mode)
+            << masked << accent_first << Entry::composed << "xy" << text_of(u"xy\u0301abc")
+            << qsizetype(2);
+        QTest::addRow("%s: a commit that removes the letter before it", mode)
+            << masked << accent_first << Entry::replacing << "xy" << text_of(u"xy\u0301abc")
+            << qsizetype(2);
+        QTest::addRow("%s: typed before a joiner", mode)
+            << masked << text_of(u"\u200Dab") << Entry::typed << "xyz" << text_of(u"xyz\u200Dab")
+            << qsizetype(3);
+    }
+}
+
+void LineEditDifferenceTest::typed_text_keeps_its_order() {
+    QFETCH(bool, masked);
+    QFETCH(QString, text);
+    QFETCH(Entry, entry);
+    QFETCH(QString, entered);
+    QFETCH(QString, expected);
+    QFETCH(qsizetype, cursor);
+    fields::LineField* field = field_.get();
+    QLineEdit* line_edit = line_edit_.get();
+    field->setMasked(masked);
+    line_edit->setEchoMode(masked ? QLineEdit::Password : QLineEdit::Normal);
+    QVERIFY(show_both(text));
+    field->setCursorPosition(0);
+    line_edit->setCursorPosition(0);
+    enter(field, entry, entered);
+    enter(line_edit, entry, entered);
+    QCOMPARE(field->text(), expected);
+    QCOMPARE(field->cursorPosition(), cursor);
+    QCOMPARE(state_of(field->text(), field->cursorPosition(), field->selectionStart(),
+                      field->selectedText().size()),
+             state_of(line_edit->text(), line_edit->cursorPosition(), line_edit->selectionStart(),
+                      line_edit->selectedText().size()));
+}
+
+namespace {
+
+// Why a middle click pastes nothing.
+enum class Nothing { read_only, empty_selection, too_long };
+
+} // namespace
+
+Q_DECLARE_METATYPE(Nothing)
+
+void LineEditDifferenceTest::middle_click_that_pastes_nothing_data() {
+    QTest::addColumn<Nothing>("nothing");
+    QTest::newRow("read-only") << Nothing::read_only;
+    QTest::newRow("empty primary selection") << Nothing::empty_selection;
+    QTest::newRow("refused as too long") << Nothing::too_long;
+}
+
+// On purpose (see above): the field keeps its cursor and selection, the line edit moves the
+// cursor to the click and drops the selection.
+void LineEditDifferenceTest::middle_click_that_pastes_nothing() {
+    QFETCH(Nothing, nothing);
+    QClipboard* clipboard = QGuiApplication::clipboard();
+    if (!clipboard->supportsSelection()) {
+        QSKIP("no primary selection on this platform");
+    }
+    fields::LineField* field = make_field(nothing == Nothing::too_long ? 8 : roomy);
+    QLineEdit* line_edit = line_edit_.get();
+    line_edit->setMaxLength(int(field->maxLength()));
+    QVERIFY(show_both(QStringLiteral("one two")));
+    field->setReadOnly(nothing == Nothing::read_only);
+    line_edit->setReadOnly(nothing == Nothing::read_only);
+    field->setSelection(4, 3);
+    line_edit->setSelection(4, 3);
+    if (nothing == Nothing::empty_selection) {
+        clipboard->clear(QClipboard::Selection);
+    } else {
+        clipboard->setText(QStringLiteral("pasted"), QClipboard::Selection);
+    }
+    QVERIFY(QTest::qWaitFor([&] {
+        return clipboard->text(QClipboard::Selection).isEmpty() ==
+               (nothing == Nothing::empty_selection);
+    }));
+    const QPoint near_start(field->characterRect(1).center());
+    QTest::mouseClick(field, Qt::MiddleButton, {}, near_start);
+    QTest::mouseClick(line_edit, Qt::MiddleButton, {}, near_start);
+    QCOMPARE(state_of(field->text(), field->cursorPosition(), field->selectionStart(),
+                      field->selectedText().size()),
+             state_of("one two", 7, 4, 3));
+    QVERIFY(!line_edit->hasSelectedText());
+    QVERIFY(line_edit->cursorPosition() != 7);
+}
+
+void LineEditDifferenceTest::keys_claimed_ahead_of_the_window_data() {
+    QTest::addColumn<QKeyCombination>("key");
+    QTest::addColumn<bool>("field_claims"); // where the platform binds it to an edit or move
+    const auto bound = [](QKeySequence::StandardKey standard, QKeyCombination key) {
+        return QKeySequence::keyBindings(standard).contains(QKeySequence(key));
+    };
+    QTest::newRow("Ctrl+Backspace") << (Qt::CTRL | Qt::Key_Backspace) << true;
+    QTest::newRow("Ctrl+Delete") << (Qt::CTRL | Qt::Key_Delete) << true;
+    QTest::newRow("Ctrl+D") << (Qt::CTRL | Qt::Key_D)
+                            << bound(QKeySequence::Delete, Qt::CTRL | Qt::Key_D);
+    QTest::newRow("Ctrl+Shift+A") << (Qt::CTRL | Qt::SHIFT | Qt::Key_A)
+                                  << bound(QKeySequence::Deselect,
+                                           Qt::CTRL | Qt::SHIFT | Qt::Key_A);
+}
+
+// On purpose (see above): the field claims its editing keys before a window shortcut of the
+// same keys can take them; the line edit leaves them to the window.
+void LineEditDifferenceTest::keys_claimed_ahead_of_the_window() {
+    QFETCH(QKeyCombination, key);
+    QFETCH(bool, field_claims);
+    QVERIFY(show_both(QStringLiteral("one two")));
+    QKeyEvent to_field(QEvent::ShortcutOverride, key.key(), key.keyboardModifiers());
+    to_field.ignore();
+    QCoreApplication::sendEvent(field_.get(), &to_field);
+    QKeyEvent to_line_edit(QEvent::ShortcutOverride, key.key(), key.keyboardModifiers());
+    to_line_edit.ignore();
+    QCoreApplication::sendEvent(line_edit_.get(), &to_line_edit);
+    QCOMPARE(to_field.isAccepted(), field_claims);
+    QVERIFY(!to_line_edit.isAccepted());
 }
 
 SEALWRIGHT_TEST_CLASS(LineEditDifferenceTest)
