@@ -2,7 +2,8 @@
 // cursor and the selection, the undo history, the limit on the text's length, masking, the
 // read-only state and the text an input method is composing. It knows where characters (grapheme
 // clusters) and words begin, and keeps the cursor and both ends of a selection between whole
-// characters. It knows no events, no painting and no clipboard: the widget that owns it
+// characters (but for a cursor right after text inserted before an accent that joined it; see
+// after_insertion). It knows no events, no painting and no clipboard: the widget that owns it
 // (LineField) turns the user's input into its calls, and follows its signals to paint, to tell
 // assistive technology and to tell its own owner.
 //

@@ -78,7 +78,9 @@ public:
 
     // The cursor and the selection's ends stand only between whole characters (grapheme
     // clusters): a position inside one goes to its start, and a selection grows to the whole
-    // characters it touches.
+    // characters it touches. The one exception: right after text typed or inserted before an
+    // accent or joiner that joins it, the cursor stays after that text, so that what comes
+    // next keeps the order typed.
     [[nodiscard]] qsizetype cursorPosition() const noexcept { return control_.cursor(); }
     void setCursorPosition(qsizetype position);
 
@@ -116,7 +118,8 @@ public:
     bool replaceRange(qsizetype start, qsizetype end, const QString& text);
 
     // Geometry, in the field's coordinates: the cursor's rectangle, the rectangle of the
-    // character at position (empty when it isn't in view), and the position at point.
+    // character at position where its glyphs show, also next to a change of direction (empty
+    // when it isn't in view), and the position at point.
     [[nodiscard]] QRect cursorRect() const;
     [[nodiscard]] QRect characterRect(qsizetype position) const;
     [[nodiscard]] qsizetype positionAt(const QPoint& point) const;
