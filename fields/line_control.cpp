@@ -97,7 +97,7 @@ QString LineControl::take_text() {
     const qsizetype size = text_.size();
     emit text_changing(0, size);
     QString taken = std::exchange(text_, QString());
-    emit text_replaced(0, size, QString());
+    emit text_replaced(0, size, QString(), 0);
     set_cursor_and_anchor(0, 0);
     emit text_changed(text_);
     return taken;
@@ -168,11 +168,22 @@ void LineControl::apply(qsizetype at, qsizetype removed_size, const QString& ins
     } else {
         replace_wiped(text_, at, removed_size, inserted, max_length_);
     }
-    emit text_replaced(at, removed_size, inserted);
     // Inserted text may join the character after it (a joiner typed before an emoji), and a
     // removed one may join those on either side (flag letters): the cursor goes past the whole
-    // character.
-    select_whole(cursor, anchor, true);
+    // character, unless that character starts with what was just inserted (see
+    // after_insertion).
+    if (cursor == anchor) {
+        cursor = after_insertion(cursor, at, at + inserted.size());
+        anchor = cursor;
+    } else {
+        const bool cursor_last = cursor > anchor;
+        cursor = whole(cursor, cursor_last);
+        anchor = whole(anchor, !cursor_last);
+    }
+    // Told with the cursor where it ends, so that assistive technology hears the caret the
+    // field has.
+    emit text_replaced(at, removed_size, inserted, cursor);
+    set_cursor_and_anchor(cursor, anchor);
     emit text_changed(text_);
     if (by == By::user) {
         emit text_edited(text_);
@@ -245,6 +256,20 @@ void LineControl::set_cursor_and_anchor(qsizetype cursor, qsizetype anchor) {
     emit cursor_set(old_cursor, selection_changed);
 }
 
+qsizetype LineControl::after_insertion(qsizetype position, qsizetype inserted_start,
+                                       qsizetype inserted_end) const {
+    position = std::clamp<qsizetype>(position, 0, text_.size());
+    // Text typed before an accent or a joiner takes it: "x" typed before an accent makes one
+    // character of the two. The cursor stays after what was typed, so that what is typed next
+    // follows it in the order typed, and not after the accent; it goes on only past a
+    // character that started before the inserted text, which the person didn't just type.
+    if (position == inserted_end && inserted_end > inserted_start &&
+        character_start(text_, position) >= inserted_start) {
+        return position;
+    }
+    return whole(position, true);
+}
+
 qsizetype LineControl::whole(qsizetype position, bool forward) const {
     position = std::clamp<qsizetype>(position, 0, text_.size());
     const qsizetype start = character_start(text_, position);
@@ -268,7 +293,10 @@ void LineControl::select_whole(qsizetype cursor, qsizetype anchor, bool forward)
 
 void LineControl::move_cursor(qsizetype position, bool select) {
     history_.break_joining();
-    set_cursor_and_anchor(position, select ? anchor_ : position);
+    // The cursor may stand inside a character just after typing (see after_insertion); a
+    // selection started there takes the whole character.
+    const qsizetype anchor = select ? whole(anchor_, position < anchor_) : position;
+    set_cursor_and_anchor(position, anchor);
 }
 
 void LineControl::set_cursor_position(qsizetype position) {
@@ -441,16 +469,24 @@ bool LineControl::commit_input(const QString& commit, const QString& preedit_tex
     // to the cursor; the whole of it is refused when the text would grow too long.
     qsizetype from = cursor_;
     qsizetype to = cursor_;
-    if (getting_input && has_selection()) {
+    // Composing alone leaves a selection be: only a commit (or a removal the input method
+    // asks for) replaces it, so that a composition that ends in nothing, or in a commit too
+    // long to take, costs no selected text.
+    const bool replacing = !commit.isEmpty() || replacement_length > 0;
+    if (getting_input && replacing && has_selection()) {
         from = selection_start();
         to = selection_end();
     } else if (replacement_length > 0 || replacement_start != 0) {
         from = std::clamp<qsizetype>(cursor_ + replacement_start, 0, text_.size());
         to = std::clamp<qsizetype>(from + replacement_length, from, text_.size());
         // Never half a surrogate pair; and in a masked text, whose characters the input method
-        // is not told, never part of a character.
-        from = masked_ ? whole(from, false) : code_point_start(text_, from);
-        to = masked_ ? whole(to, true) : code_point_end(text_, to);
+        // is not told, never part of a character, but for the one the cursor itself stands in
+        // right after typing (the text typed before an accent that joined it).
+        const auto masked_whole = [this](qsizetype position, bool forward) {
+            return position == cursor_ ? position : whole(position, forward);
+        };
+        from = masked_ ? masked_whole(from, false) : code_point_start(text_, from);
+        to = masked_ ? masked_whole(to, true) : code_point_end(text_, to);
     }
     if (const auto would_hold = too_long_with(from, to, commit.size())) {
         clear_preedit();
@@ -467,7 +503,8 @@ bool LineControl::commit_input(const QString& commit, const QString& preedit_tex
             cursor_after = cursor_ - (to - from) + commit.size();
         }
         if (replace(from, to, commit, TextEdit::Kind::typing, By::user)) {
-            select_whole(cursor_after, cursor_after, true);
+            const qsizetype placed = after_insertion(cursor_after, from, from + commit.size());
+            set_cursor_and_anchor(placed, placed);
         }
     }
     return true;

@@ -2,7 +2,8 @@
 // cursor and the selection, the undo history, the limit on the text's length, masking, the
 // read-only state and the text an input method is composing. It knows where characters (grapheme
 // clusters) and words begin, and keeps the cursor and both ends of a selection between whole
-// characters. It knows no events, no painting and no clipboard: the widget that owns it
+// characters (but for a cursor right after text inserted before an accent that joined it; see
+// after_insertion). It knows no events, no painting and no clipboard: the widget that owns it
 // (LineField) turns the user's input into its calls, and follows its signals to paint, to tell
 // assistive technology and to tell its own owner.
 //
@@ -108,6 +109,12 @@ public:
     // position when it stands between whole characters, else the nearest place that does,
     // towards the text's end (forward) or its start.
     [[nodiscard]] qsizetype whole(qsizetype position, bool forward) const;
+    // Where a cursor at position goes after [inserted_start, inserted_end) was inserted: where
+    // it is when that is between whole characters, or when it stands right after the inserted
+    // text inside a character that the inserted text starts (typed before an accent, which
+    // joins it); else on to the next whole character.
+    [[nodiscard]] qsizetype after_insertion(qsizetype position, qsizetype inserted_start,
+                                            qsizetype inserted_end) const;
     // Sets the cursor and anchor on whole characters: a selection grows to the whole characters
     // it touches; a cursor alone goes forward, or back, to the nearest place.
     void select_whole(qsizetype cursor, qsizetype anchor, bool forward);
@@ -164,10 +171,12 @@ public:
     void clear_preedit();
 
 signals:
-    // Before and after [at, at + removed_size) of the text is replaced by inserted; after it,
-    // the cursor is set (cursor_set), then text_changed tells of the new text.
+    // Before and after [at, at + removed_size) of the text is replaced by inserted, with the
+    // cursor where the change leaves it; after it, the cursor is set there (cursor_set), then
+    // text_changed tells of the new text.
     void text_changing(qsizetype at, qsizetype removed_size);
-    void text_replaced(qsizetype at, qsizetype removed_size, const QString& inserted);
+    void text_replaced(qsizetype at, qsizetype removed_size, const QString& inserted,
+                       qsizetype cursor_after);
     // The cursor and the anchor were set, the cursor having been at old_cursor; whether the
     // selection changed with them.
     void cursor_set(qsizetype old_cursor, bool selection_changed);

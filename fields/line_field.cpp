@@ -7,7 +7,6 @@
 
 #include <QAccessible>
 #include <QAction>
-#include <QApplication>
 #include <QClipboard>
 #include <QContextMenuEvent>
 #include <QGuiApplication>
@@ -18,10 +17,8 @@
 #include <QStyle>
 #include <QStyleHints>
 #include <QStyleOptionFrame>
-#include <QTextCharFormat>
 #include <QTimer>
 #include <algorithm>
-#include <limits>
 #include <memory>
 #include <optional>
 #include <utility>
@@ -33,8 +30,6 @@ namespace {
 // Room between the frame's inside and the text, as a line edit leaves it.
 constexpr int horizontal_margin = 2;
 constexpr int vertical_margin = 1;
-// How much text on either side of the cursor an input method is told about.
-constexpr qsizetype surrounding_reach = 1000;
 
 QString shortcut_suffix(QKeySequence::StandardKey key) {
     const QKeySequence sequence(key);
@@ -122,7 +117,8 @@ void LineField::prepare_told_change(qsizetype at, qsizetype removed_size) {
     }
 }
 
-void LineField::show_change(qsizetype at, qsizetype /*removed_size*/, const QString& inserted) {
+void LineField::show_change(qsizetype at, qsizetype /*removed_size*/, const QString& inserted,
+                            qsizetype cursor_after) {
     view_.invalidate();
     if (!told_change_) {
         return;
@@ -138,16 +134,22 @@ void LineField::show_change(qsizetype at, qsizetype /*removed_size*/, const QStr
         told_inserted = QString(masks_inserted, maskCharacter());
     }
     told_change_.reset();
+    // Each change carries the caret where the change leaves it (an undo puts it back where it
+    // was, not after the text brought back); the caret's own event follows only if it moved.
+    const auto caret = int(control_.shown_position(cursor_after));
     if (removed.isEmpty() && told_inserted.isEmpty()) {
         // A masked change that leaves every mask as it was: nothing shows.
     } else if (removed.isEmpty()) {
         QAccessibleTextInsertEvent change(this, int(told_at), told_inserted);
+        change.setCursorPosition(caret);
         QAccessible::updateAccessibility(&change);
     } else if (told_inserted.isEmpty()) {
         QAccessibleTextRemoveEvent change(this, int(told_at), removed);
+        change.setCursorPosition(caret);
         QAccessible::updateAccessibility(&change);
     } else {
         QAccessibleTextUpdateEvent change(this, int(told_at), removed, told_inserted);
+        change.setCursorPosition(caret);
         QAccessible::updateAccessibility(&change);
     }
     // What was told of the removed text is wiped once the text no longer holds it.
@@ -411,128 +413,6 @@ void LineField::keyPressEvent(QKeyEvent* event) {
     event->ignore();
 }
 
-// ---- Input methods ----
-
-namespace {
-
-// The text an input method's event shows as being composed, and the selection it sets as
-// (start, length), if it sets one.
-struct ComposedInput {
-    Preedit preedit;
-    std::optional<std::pair<qsizetype, qsizetype>> selection;
-};
-
-ComposedInput composed_input(const QInputMethodEvent& event) {
-    ComposedInput input;
-    input.preedit.text = event.preeditString();
-    input.preedit.cursor = input.preedit.text.size();
-    for (const QInputMethodEvent::Attribute& attribute : event.attributes()) {
-        switch (attribute.type) {
-        case QInputMethodEvent::Cursor:
-            input.preedit.cursor = attribute.start;
-            input.preedit.cursor_visible = attribute.length != 0;
-            break;
-        case QInputMethodEvent::TextFormat: {
-            const QTextCharFormat format =
-                qvariant_cast<QTextFormat>(attribute.value).toCharFormat();
-            if (format.isValid()) {
-                input.preedit.formats.append({attribute.start, attribute.length, format});
-            }
-            break;
-        }
-        case QInputMethodEvent::Selection:
-            input.selection = std::pair(qsizetype(attribute.start), qsizetype(attribute.length));
-            break;
-        default:
-            break;
-        }
-    }
-    return input;
-}
-
-} // namespace
-
-void LineField::inputMethodEvent(QInputMethodEvent* event) {
-    if (control_.is_read_only()) {
-        event->ignore();
-        return;
-    }
-    event->accept();
-    if (!control_.commit_input(event->commitString(), event->preeditString(),
-                               event->replacementStart(), event->replacementLength())) {
-        return; // too long: refused as a whole
-    }
-    ComposedInput input = composed_input(*event);
-    if (input.selection) {
-        const auto [start, length] = *input.selection;
-        control_.select_whole(start + length, start, false);
-    }
-    if (control_.set_preedit(std::move(input.preedit))) {
-        updateMicroFocus();
-    }
-}
-
-QVariant LineField::inputMethodQuery(Qt::InputMethodQuery query) const {
-    // An input method is told of a bounded stretch around the cursor, never of megabytes.
-    const auto surrounding_start = [this] {
-        qsizetype start = std::max<qsizetype>(0, control_.cursor() - surrounding_reach);
-        if (start > 0 && control_.text()[start].isLowSurrogate()) {
-            --start;
-        }
-        return start;
-    };
-    const auto surrounding_end = [this] {
-        qsizetype end = std::min(control_.text().size(), control_.cursor() + surrounding_reach);
-        if (end < control_.text().size() && control_.text()[end].isLowSurrogate()) {
-            ++end;
-        }
-        return end;
-    };
-    // A masked field tells an input method nothing of its text.
-    const bool tells_text = query == Qt::ImSurroundingText || query == Qt::ImTextBeforeCursor ||
-                            query == Qt::ImTextAfterCursor || query == Qt::ImCurrentSelection;
-    if (control_.is_masked() && tells_text) {
-        return QString();
-    }
-    switch (query) {
-    case Qt::ImEnabled:
-        return isEnabled() && !control_.is_read_only();
-    case Qt::ImReadOnly:
-        return control_.is_read_only();
-    case Qt::ImCursorRectangle:
-        return cursorRect();
-    case Qt::ImAnchorRectangle:
-        return characterRect(control_.anchor());
-    case Qt::ImFont:
-        return font();
-    case Qt::ImCursorPosition:
-        return control_.cursor() - surrounding_start();
-    case Qt::ImAnchorPosition:
-        return std::clamp(control_.anchor(), surrounding_start(), surrounding_end()) -
-               surrounding_start();
-    case Qt::ImSurroundingText:
-        return control_.text().mid(surrounding_start(), surrounding_end() - surrounding_start());
-    case Qt::ImTextBeforeCursor:
-        return control_.text().mid(surrounding_start(), control_.cursor() - surrounding_start());
-    case Qt::ImTextAfterCursor:
-        return control_.text().mid(control_.cursor(), surrounding_end() - control_.cursor());
-    case Qt::ImCurrentSelection: {
-        if (!hasSelectedText()) {
-            return QString();
-        }
-        const qsizetype from = std::max(selectionStart(), surrounding_start());
-        const qsizetype to = std::min(selectionEnd(), surrounding_end());
-        return control_.text().mid(from, std::max<qsizetype>(0, to - from));
-    }
-    case Qt::ImMaximumTextLength:
-        return control_.max_length() > std::numeric_limits<int>::max()
-                   ? QVariant()
-                   : QVariant(int(control_.max_length()));
-    default:
-        return QWidget::inputMethodQuery(query);
-    }
-}
-
 // ---- Geometry and painting ----
 
 void LineField::init_style_option(QStyleOptionFrame& option) const {
@@ -597,10 +477,9 @@ QRect LineField::characterRect(qsizetype position) const {
         return {};
     }
     const QRect line = line_rect();
-    const qreal from = view_.x_of(position);
-    const qreal to = view_.x_of(next_character(control_.text(), position));
-    const QRect rect(line.left() + qRound(std::min(from, to)), line.top(),
-                     std::max(1, qRound(std::abs(to - from))), line.height());
+    const auto [left, right] = view_.character_edges(control_.whole(position, false));
+    const QRect rect(line.left() + qRound(left), line.top(), std::max(1, qRound(right - left)),
+                     line.height());
     return rect.intersects(line) ? rect : QRect();
 }
 
@@ -731,79 +610,6 @@ void LineField::focusOutEvent(QFocusEvent* event) {
     QWidget::focusOutEvent(event);
 }
 
-// ---- The mouse ----
-
-void LineField::mousePressEvent(QMouseEvent* event) {
-    if (event->button() != Qt::LeftButton) {
-        QWidget::mousePressEvent(event);
-        return;
-    }
-    const QPoint point = event->position().toPoint();
-    if (triple_click_timer_.isActive() &&
-        (point - triple_click_point_).manhattanLength() < QApplication::startDragDistance()) {
-        selectAll();
-        triple_click_timer_.stop();
-        return;
-    }
-    const bool extend = event->modifiers().testFlag(Qt::ShiftModifier);
-    move_cursor(position_at_x(point.x()), extend);
-    selecting_with_mouse_ = true;
-}
-
-void LineField::mouseMoveEvent(QMouseEvent* event) {
-    if (selecting_with_mouse_ && event->buttons().testFlag(Qt::LeftButton)) {
-        // Past either edge, the position found is the first or last one in view, so the
-        // view scrolls on a little with each move.
-        move_cursor(position_at_x(event->position().toPoint().x()), true);
-    }
-}
-
-void LineField::mouseReleaseEvent(QMouseEvent* event) {
-    if (event->button() == Qt::LeftButton) {
-        selecting_with_mouse_ = false;
-        copy_selection_to(QClipboard::Selection);
-    } else if (event->button() == Qt::MiddleButton && !control_.is_read_only() &&
-               QGuiApplication::clipboard()->supportsSelection()) {
-        // Pastes the primary selection where the mouse is, as X11 programs do.
-        const qsizetype at = position_at_x(event->position().toPoint().x());
-        const QString pasted = QGuiApplication::clipboard()->text(QClipboard::Selection);
-        if (pasted.isEmpty()) {
-            return;
-        }
-        if (const auto would_hold = control_.too_long_with(at, at, pasted.size())) {
-            emit tooLong(*would_hold);
-            return;
-        }
-        move_cursor(at, false);
-        insert(pasted);
-    } else {
-        QWidget::mouseReleaseEvent(event);
-    }
-}
-
-void LineField::mouseDoubleClickEvent(QMouseEvent* event) {
-    if (event->button() != Qt::LeftButton) {
-        QWidget::mouseDoubleClickEvent(event);
-        return;
-    }
-    const QPoint point = event->position().toPoint();
-    // The word is that of the character under the pointer, whichever half of it is clicked:
-    // a line edit takes the position between characters, and so selects the punctuation
-    // after a word when the right half of its last letter is clicked. On a blank, the half
-    // decides between the word before and the word after, as in a line edit. A masked field
-    // doesn't show where its words are: the whole text is selected.
-    qsizetype at = position_at_x(point.x());
-    const qsizetype under = view_.character_at(point.x() - line_rect().left());
-    const QString& text = control_.text();
-    if (under < text.size() && !text[under].isSpace()) {
-        at = under;
-    }
-    control_.select_word_around(at);
-    copy_selection_to(QClipboard::Selection); // a masked field's offers nothing
-    triple_click_point_ = point;
-    triple_click_timer_.start(QGuiApplication::styleHints()->mouseDoubleClickInterval(), this);
-}
-
 // ---- The context menu ----
 
 QMenu* LineField::make_context_menu() {
@@ -846,47 +652,6 @@ void LineField::contextMenuEvent(QContextMenuEvent* event) {
     QMenu* menu = make_context_menu();
     menu->setAttribute(Qt::WA_DeleteOnClose);
     menu->popup(event->globalPos());
-}
-
-// ---- Drag and drop ----
-
-void LineField::dragEnterEvent(QDragEnterEvent* event) {
-    dragMoveEvent(event);
-}
-
-void LineField::dragMoveEvent(QDragMoveEvent* event) {
-    if (control_.is_read_only() || !event->mimeData()->hasText()) {
-        event->ignore();
-        return;
-    }
-    event->acceptProposedAction();
-    // A caret of its own shows where the text would go; the cursor and selection stay.
-    drop_at_ = position_at_x(event->position().toPoint().x());
-    update();
-}
-
-void LineField::dragLeaveEvent(QDragLeaveEvent*) {
-    drop_at_ = -1;
-    update();
-}
-
-void LineField::dropEvent(QDropEvent* event) {
-    drop_at_ = -1;
-    update();
-    const QString dropped = event->mimeData()->text();
-    if (control_.is_read_only() || dropped.isEmpty()) {
-        event->ignore();
-        return;
-    }
-    event->acceptProposedAction();
-    const qsizetype at = position_at_x(event->position().toPoint().x());
-    if (const auto would_hold = control_.too_long_with(at, at, dropped.size())) {
-        // Told once the drop has ended, so that no message holds up the other program's drag.
-        tell_too_long_later(*would_hold);
-        return;
-    }
-    move_cursor(at, false);
-    insert(dropped);
 }
 
 } // namespace fields

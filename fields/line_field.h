@@ -78,7 +78,9 @@ public:
 
     // The cursor and the selection's ends stand only between whole characters (grapheme
     // clusters): a position inside one goes to its start, and a selection grows to the whole
-    // characters it touches.
+    // characters it touches. The one exception: right after text typed or inserted before an
+    // accent or joiner that joins it, the cursor stays after that text, so that what comes
+    // next keeps the order typed.
     [[nodiscard]] qsizetype cursorPosition() const noexcept { return control_.cursor(); }
     void setCursorPosition(qsizetype position);
 
@@ -116,7 +118,8 @@ public:
     bool replaceRange(qsizetype start, qsizetype end, const QString& text);
 
     // Geometry, in the field's coordinates: the cursor's rectangle, the rectangle of the
-    // character at position (empty when it isn't in view), and the position at point.
+    // character at position where its glyphs show, also next to a change of direction (empty
+    // when it isn't in view), and the position at point.
     [[nodiscard]] QRect cursorRect() const;
     [[nodiscard]] QRect characterRect(qsizetype position) const;
     [[nodiscard]] qsizetype positionAt(const QPoint& point) const;
@@ -188,7 +191,8 @@ private:
     // Follow the control: a change of the text (told to assistive technology, found before it
     // and given after it), and the cursor and anchor set.
     void prepare_told_change(qsizetype at, qsizetype removed_size);
-    void show_change(qsizetype at, qsizetype removed_size, const QString& inserted);
+    void show_change(qsizetype at, qsizetype removed_size, const QString& inserted,
+                     qsizetype cursor_after);
     void show_cursor_set(qsizetype old_cursor, bool selection_changed);
     // tooLong, once the event loop has finished the call that made the change.
     void tell_too_long_later(qsizetype would_hold);

@@ -3,11 +3,14 @@
 #include "fields/text_boundaries.h"
 #include "fields/wiped_text.h"
 
+#include <QGlyphRun>
 #include <QPainter>
 #include <QPalette>
+#include <QRawFont>
 #include <QTextBoundaryFinder>
 #include <QTextOption>
 #include <algorithm>
+#include <limits>
 #include <optional>
 
 namespace fields {
@@ -25,6 +28,9 @@ constexpr qsizetype stretch_margin = 128;
 // The most a stretch reaches on either side while it is widened to fill the visible line, for
 // texts of characters that take no room (accents alone, joiners).
 constexpr qsizetype widest_reach = 65536;
+// How many characters on either side of the place nearest to a point are looked at for the
+// character under it.
+constexpr int character_search_reach = 8;
 // How far into the text its direction is looked for.
 constexpr qsizetype direction_scan = 4096;
 
@@ -253,8 +259,65 @@ qsizetype LineView::character_at(qreal x) const {
     if (!layout_) {
         return 0;
     }
-    const int at = layout_->lineAt(0).xToCursor(x + scroll_, QTextLine::CursorOnCharacter);
-    return from_layout(at);
+    // The layout's own answer takes the place between characters nearest to x, which next to a
+    // change of direction may belong to a character on the other side of the change. The
+    // character whose glyphs x falls on is looked for first among those near that place in the
+    // text's order: a change of direction moves a character's glyphs away from its neighbours
+    // in the text only as far as the run of text it borders.
+    const int nearest =
+        layout_->lineAt(0).xToCursor(x + scroll_, QTextLine::CursorBetweenCharacters);
+    int from = nearest;
+    for (int step = 0; step < character_search_reach; ++step) {
+        from = layout_->previousCursorPosition(from);
+    }
+    int at = from;
+    for (int step = 0; step < 2 * character_search_reach + 1; ++step) {
+        const auto [left, right] = layout_edges(at);
+        if (left <= x + scroll_ && x + scroll_ < right) {
+            return from_layout(at);
+        }
+        const int next = layout_->nextCursorPosition(at);
+        if (next <= at) {
+            break;
+        }
+        at = next;
+    }
+    return from_layout(layout_->lineAt(0).xToCursor(x + scroll_, QTextLine::CursorOnCharacter));
+}
+
+std::pair<qreal, qreal> LineView::layout_edges(int layout_position) const {
+    const QTextLine line = layout_->lineAt(0);
+    const int next = layout_->nextCursorPosition(layout_position);
+    qreal left = std::numeric_limits<qreal>::max();
+    qreal right = std::numeric_limits<qreal>::lowest();
+    if (next > layout_position) {
+        for (const QGlyphRun& run : line.glyphRuns(layout_position, next - layout_position)) {
+            const QList<QPointF> positions = run.positions();
+            const QList<QPointF> advances =
+                run.rawFont().advancesForGlyphIndexes(run.glyphIndexes());
+            for (qsizetype glyph = 0; glyph < std::min(positions.size(), advances.size());
+                 ++glyph) {
+                const qreal glyph_left = positions[glyph].x();
+                const qreal glyph_right = glyph_left + advances[glyph].x();
+                left = std::min({left, glyph_left, glyph_right});
+                right = std::max({right, glyph_left, glyph_right});
+            }
+        }
+    }
+    if (left > right) {
+        // Nothing drawn (a zero-width character): its place between characters.
+        const qreal place = line.cursorToX(layout_position);
+        return {place, place};
+    }
+    return {left, right};
+}
+
+std::pair<qreal, qreal> LineView::character_edges(qsizetype position) const {
+    if (!layout_) {
+        return {0, 0};
+    }
+    const auto [left, right] = layout_edges(int(to_layout(position)));
+    return {left - scroll_, right - scroll_};
 }
 
 qreal LineView::cursor_x() const {

@@ -13,6 +13,7 @@
 #include <QString>
 #include <QTextLayout>
 #include <memory>
+#include <utility>
 
 class QPainter;
 class QPalette;
@@ -47,6 +48,10 @@ public:
     // The position of the character under x on the visible line (before it, in the text's
     // order), whichever half of it x is on; the text's end beyond its last character.
     [[nodiscard]] qsizetype character_at(qreal x) const;
+    // The left and right x, on the visible line, of the glyphs of the character that starts at
+    // position: where it shows, also next to a change of direction, where the places before and
+    // after it in the text's order may lie on either side of other characters.
+    [[nodiscard]] std::pair<qreal, qreal> character_edges(qsizetype position) const;
     // The x of the cursor on the visible line; it may sit inside the preedit text.
     [[nodiscard]] qreal cursor_x() const;
     [[nodiscard]] qreal ascent() const;
@@ -73,6 +78,9 @@ private:
     [[nodiscard]] qsizetype from_layout(qsizetype layout_position) const;
     // x on the whole laid out line, before scrolling.
     [[nodiscard]] qreal line_x(qsizetype position) const;
+    // The left and right x of the glyphs of the character at a position of the layout, on the
+    // whole laid out line.
+    [[nodiscard]] std::pair<qreal, qreal> layout_edges(int layout_position) const;
     [[nodiscard]] qreal cursor_line_x() const;
     [[nodiscard]] qreal natural_width() const;
     void scroll_to_cursor(const QString& text);

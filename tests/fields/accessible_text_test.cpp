@@ -21,6 +21,8 @@ private slots:
     void reads_the_whole_text();
     void masked_text_is_one_mask_per_character();
     void masked_changes_are_told_in_masks();
+    void told_caret_is_the_caret_data();
+    void told_caret_is_the_caret();
     void never_splits_a_character_data();
     void never_splits_a_character();
     void reads_as_a_line_edit_data();
@@ -129,8 +131,21 @@ namespace {
 // at 3: ●", "removed at 0: ●●", "updated at 1: ● to ●●", and the caret's moves as "caret 2".
 struct Heard {
     static inline QStringList events;
+    // The caret as the last text, caret or selection event told it.
+    static inline int caret = -1;
 
     static void handler(QAccessibleEvent* event) {
+        switch (event->type()) {
+        case QAccessible::TextInserted:
+        case QAccessible::TextRemoved:
+        case QAccessible::TextUpdated:
+        case QAccessible::TextCaretMoved:
+        case QAccessible::TextSelectionChanged:
+            caret = static_cast<QAccessibleTextCursorEvent*>(event)->cursorPosition();
+            break;
+        default:
+            break;
+        }
         switch (event->type()) {
         case QAccessible::TextInserted: {
             auto* inserted = static_cast<QAccessibleTextInsertEvent*>(event);
@@ -206,6 +221,69 @@ void AccessibleTextTest::masked_changes_are_told_in_masks() {
     Heard::events.clear();
     QTest::keyClick(field, Qt::Key_Delete, Qt::ControlModifier); // to the end: all three
     QCOMPARE(Heard::events, (QStringList{QStringLiteral("removed at 0: ") + QString(3, mask[0])}));
+}
+
+void AccessibleTextTest::told_caret_is_the_caret_data() {
+    QTest::addColumn<bool>("masked");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("cursor");
+    QTest::addColumn<QKeySequence>("keys");
+    const QKeyCombination undo = QKeySequence(QKeySequence::Undo)[0];
+    const QKeyCombination redo = QKeySequence(QKeySequence::Redo)[0];
+    const QKeyCombination del(Qt::Key_Delete);
+    const QKeyCombination backspace(Qt::Key_Backspace);
+    // An undo of a Delete brings the text back after the caret, which stays.
+    QTest::newRow("Delete, undo, redo") << false << "ab" << 1 << QKeySequence(del, undo, redo);
+    QTest::newRow("Backspace, undo, redo")
+        << false << "ab" << 1 << QKeySequence(backspace, undo, redo);
+    QTest::newRow("typing over a selection, undo")
+        << false << "one two" << 7
+        << QKeySequence(QKeyCombination(Qt::CTRL | Qt::SHIFT | Qt::Key_Left),
+                        QKeyCombination(Qt::Key_X), undo);
+    QTest::newRow("Ctrl+Delete at the start, undo")
+        << false << "one two" << 0
+        << QKeySequence(QKeyCombination(Qt::CTRL | Qt::Key_Delete), undo);
+    QTest::newRow("typed before an accent")
+        << false << text_of(u"\u0301abc") << 0 << QKeySequence(Qt::Key_X, Qt::Key_Y);
+    QTest::newRow("masked: typed before an accent")
+        << true << text_of(u"\u0301abc") << 0 << QKeySequence(Qt::Key_X, Qt::Key_Y);
+    QTest::newRow("masked: Delete, Backspace")
+        << true << "abc" << 1 << QKeySequence(del, backspace);
+}
+
+// Each change a screen reader is told carries the caret where the change leaves it, or is
+// followed by the caret's own event: after every key, the caret last told is the field's.
+void AccessibleTextTest::told_caret_is_the_caret() {
+    QFETCH(bool, masked);
+    QFETCH(QString, text);
+    QFETCH(int, cursor);
+    QFETCH(QKeySequence, keys);
+    fields::LineField* field = field_.get();
+    field->setMasked(masked);
+    QVERIFY(show_focused(field));
+    field->setText(text);
+    field->setCursorPosition(cursor);
+    const QAccessible::UpdateHandler previous = QAccessible::installUpdateHandler(&Heard::handler);
+    QAccessible::setActive(true);
+    const auto stop_listening = qScopeGuard([previous] {
+        QAccessible::setActive(false);
+        QAccessible::installUpdateHandler(previous);
+    });
+    // As in masked_changes_are_told_in_masks: ctest runs this with an accessibility bus.
+    const QString platform = QGuiApplication::platformName();
+    if (platform == QLatin1String("offscreen") || platform == QLatin1String("minimal") ||
+        !QTest::qWaitFor([] { return QAccessible::isActive(); }, 5000)) {
+        QSKIP("no accessibility bridge on this platform");
+    }
+    QAccessibleTextInterface* reading =
+        QAccessible::queryAccessibleInterface(field)->textInterface();
+    QVERIFY(reading != nullptr);
+    for (int i = 0; i < keys.count(); ++i) {
+        Heard::caret = -1;
+        QTest::keyClick(field, keys[i].key(), keys[i].keyboardModifiers());
+        QVERIFY(Heard::caret >= 0); // every key here changes the text or the selection
+        QCOMPARE(Heard::caret, reading->cursorPosition());
+    }
 }
 
 void AccessibleTextTest::never_splits_a_character_data() {

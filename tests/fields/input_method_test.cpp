@@ -17,6 +17,8 @@ private slots:
     void is_told_a_bounded_stretch();
     void never_splits_a_character_data();
     void never_splits_a_character();
+    void composing_keeps_the_selection_data();
+    void composing_keeps_the_selection();
 };
 
 void InputMethodTest::composes_and_commits() {
@@ -137,6 +139,61 @@ void InputMethodTest::never_splits_a_character() {
              std::min(cursor, anchor));
     QCOMPARE(field->hasSelectedText() ? field->selectionEnd() : field->cursorPosition(),
              std::max(cursor, anchor));
+}
+
+void InputMethodTest::composing_keeps_the_selection_data() {
+    QTest::addColumn<bool>("masked");
+    QTest::addColumn<QString>("composed");
+    QTest::addColumn<QString>("committed"); // empty: the composition is given up
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<qsizetype>("selection_start"); // -1: nothing selected after it
+    QTest::addColumn<qsizetype>("cursor");
+    // The field takes three characters and holds "abc" with "b" selected.
+    for (const bool masked : {false, true}) {
+        const char* mode = masked ? "masked" : "plain";
+        QTest::addRow("%s: a commit too long for the limit", mode)
+            << masked << "xy"
+            << "xy"
+            << "abc" << qsizetype(1) << qsizetype(2);
+        QTest::addRow("%s: a commit that fits replaces the selection", mode)
+            << masked << "xy"
+            << "x"
+            << "axc" << qsizetype(-1) << qsizetype(2);
+        QTest::addRow("%s: a composition given up", mode) << masked << "xy"
+                                                          << ""
+                                                          << "abc" << qsizetype(1) << qsizetype(2);
+    }
+}
+
+void InputMethodTest::composing_keeps_the_selection() {
+    QFETCH(bool, masked);
+    QFETCH(QString, composed);
+    QFETCH(QString, committed);
+    QFETCH(QString, text);
+    QFETCH(qsizetype, selection_start);
+    QFETCH(qsizetype, cursor);
+    fields::LineField* field = make_field(3);
+    field->setMasked(masked);
+    QVERIFY(show_focused(field));
+    field->setText(QStringLiteral("abc"));
+    field->setSelection(1, 1);
+    QSignalSpy too_long(field, &fields::LineField::tooLong);
+
+    // While composing, the selection stays, and so does the text.
+    for (qsizetype length = 1; length <= composed.size(); ++length) {
+        QInputMethodEvent compose(composed.left(length), {});
+        QCoreApplication::sendEvent(field, &compose);
+        QCOMPARE(field->text(), QStringLiteral("abc"));
+        QCOMPARE(field->selectedText(), QStringLiteral("b"));
+        QCOMPARE(field->selectionStart(), qsizetype(1));
+    }
+    QInputMethodEvent commit(QString(), {});
+    commit.setCommitString(committed);
+    QCoreApplication::sendEvent(field, &commit);
+    QCOMPARE(field->text(), text);
+    QCOMPARE(field->hasSelectedText() ? field->selectionStart() : qsizetype(-1), selection_start);
+    QCOMPARE(field->cursorPosition(), cursor);
+    QCOMPARE(too_long.size(), committed.size() > 1 ? 1 : 0);
 }
 
 SEALWRIGHT_TEST_CLASS(InputMethodTest)

@@ -15,10 +15,11 @@
 //   - Ctrl+U and Ctrl+K clear the field and delete to its end, copying what they delete, on
 //     every platform; the line edit does so where the platform's key scheme binds them (X11,
 //     KDE, GNOME), not on the offscreen platform these tests run on.
-//   - A double click on the right half of a letter or punctuation mark selects the word (or
-//     punctuation) that holds it; the line edit takes the position after the character, and so
-//     selects the punctuation after a word, or the word after a punctuation mark, and next to a
-//     change of direction it may select the word on the change's other side.
+//   - A double click on a letter or punctuation mark selects the word (or punctuation) that
+//     holds the character whose glyph is under the pointer; the line edit takes the position
+//     after the character, and so selects the punctuation after a word, or the word after a
+//     punctuation mark, and next to a change of direction it may select the word on the
+//     change's other side.
 //   - Undo and redo go by the field's own steps (a run of typing, of Backspaces or of Deletes,
 //     a paste, a cut, each other edit; a move of the cursor ends a step), and bring back the
 //     cursor and selection from before the step. The line edit groups its steps by kinds of
@@ -28,14 +29,32 @@
 //   - The field scrolls as its cursor moves; a line edit scrolls when it is next painted.
 //   - Screen readers reading by word or sentence at the text's end get an answer from the
 //     field; the line edit's accessible interface can hang there.
-//   - The cursor and the selection's ends stand only between whole characters: where the line
-//     edit's would stand inside one (text typed before a joiner or accent that then belongs to
-//     it, a word stop at a blank that carries a joiner), the field's go on to the character's
-//     edge in the direction moved.
+//   - The selection's ends, and a cursor that moved, stand only between whole characters:
+//     where the line edit's would stand inside one (a word stop at a blank that carries a
+//     joiner, a joiner typed between two emoji, a deletion that leaves an accent after a
+//     letter), the field's go on to the character's edge in the direction moved. Right after
+//     text typed or pasted before an accent or joiner that then joins it, the cursor stays
+//     after that text, inside the character, as the line edit's does, so that what is typed
+//     next follows it in order.
+//   - A masked field lays its masks out left to right whatever the script; a password line
+//     edit follows the text's direction, and so tells an onlooker that the text is written
+//     right to left, and moves its caret the other way.
+//   - An input method composing over a selection leaves it be until its commit replaces it: a
+//     composition that ends in nothing, or whose commit is refused as too long, keeps the
+//     selected text; the line edit deletes the selection as the composition starts.
+//   - A middle click that pastes nothing (a read-only field, an empty primary selection, a
+//     paste refused as too long) leaves the cursor and the selection where they were: the
+//     line edit moves the cursor to the click and drops the selection, which the person may
+//     have made to copy or to type over.
+//   - The keys that edit or move in the field (Ctrl+Backspace and Ctrl+Delete, and where the
+//     platform binds them Ctrl+D and Ctrl+Shift+A) go to the field ahead of the window's
+//     shortcuts while it has the focus, as every other key that types or moves does; the line
+//     edit leaves them to a window shortcut of the same keys.
 #include "tests/fields/field_fixture.h"
 
 #include <QClipboard>
 #include <QGuiApplication>
+#include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QRandomGenerator>
@@ -58,6 +77,12 @@ private slots:
     void keys_edit_alike();
     void masked_shows_as_password_mode_data();
     void masked_shows_as_password_mode();
+    void typed_text_keeps_its_order_data();
+    void typed_text_keeps_its_order();
+    void middle_click_that_pastes_nothing_data();
+    void middle_click_that_pastes_nothing();
+    void keys_claimed_ahead_of_the_window_data();
+    void keys_claimed_ahead_of_the_window();
 
 private:
     // Shows the field and the line edit at the same width, with the same text, both painted.
@@ -203,6 +228,13 @@ void LineEditDifferenceTest::double_clicks_select_alike_data() {
     // box (between the cursor's places before and after it) isn't where its glyph is.
     QTest::newRow("right to left") << text_of(u"\u05E9\u05DC\u05D5\u05DD, "
                                               u"\u05E2\u05D5\u05DC\u05DD.\u05DE\u05D4");
+    // Both directions: a character's box is where its glyph shows (characterRect), which next
+    // to a change of direction isn't between the places before and after it.
+    QTest::newRow("right to left, a word and a smiley") << text_of(u"\u05D0 ab \u263A");
+    QTest::newRow("left to right, a Hebrew word")
+        << text_of(u"abc \u05E9\u05DC\u05D5\u05DD, def 12");
+    QTest::newRow("right to left, digits and brackets")
+        << text_of(u"\u05E9\u05DC\u05D5\u05DD (ok) 42.");
 }
 
 void LineEditDifferenceTest::double_clicks_select_alike() {
@@ -250,34 +282,52 @@ void LineEditDifferenceTest::double_clicks_select_alike() {
 
 void LineEditDifferenceTest::key_runs_edit_alike_data() {
     QTest::addColumn<quint32>("seed");
-    for (const quint32 seed : {1u, 2u, 3u, 4u, 5u, 6u, 7u, 8u}) {
-        QTest::addRow("run %u", seed) << seed;
+    QTest::addColumn<bool>("masked");
+    // A few runs with each ctest; a long run takes its seeds from the environment, as
+    // SEALWRIGHT_DIFFERENCE_SEEDS=FIRST-LAST (each seed a plain and a masked run of 300 steps).
+    quint32 first = 1;
+    quint32 last = 8;
+    const QByteArray seeds = qgetenv("SEALWRIGHT_DIFFERENCE_SEEDS");
+    if (!seeds.isEmpty()) {
+        const QList<QByteArray> ends = seeds.split('-');
+        bool first_read = false;
+        bool last_read = false;
+        first = ends.value(0).toUInt(&first_read);
+        last = ends.value(ends.size() - 1).toUInt(&last_read);
+        if (!first_read || !last_read || last < first) {
+            QTest::qFail("SEALWRIGHT_DIFFERENCE_SEEDS is FIRST-LAST", __FILE__, __LINE__);
+            return;
+        }
+    }
+    for (quint32 seed = first; seed <= last; ++seed) {
+        QTest::addRow("run %u", seed) << seed << false;
+        QTest::addRow("masked run %u", seed) << seed << true;
     }
 }
 
 void LineEditDifferenceTest::key_runs_edit_alike() {
     QFETCH(quint32, seed);
-    QVERIFY(show_both(QString()));
+    QFETCH(bool, masked);
     fields::LineField* field = field_.get();
     QLineEdit* line_edit = line_edit_.get();
+    // A masked field beside a password line edit: they show the same as long as each character
+    // is one code unit (the line edit shows a mask per code unit, on purpose; see above).
+    field->setMasked(masked);
+    line_edit->setEchoMode(masked ? QLineEdit::Password : QLineEdit::Normal);
+    QVERIFY(show_both(QString()));
+    // A run's pastes don't depend on what the runs before it copied.
+    QGuiApplication::clipboard()->setText(QStringLiteral("pasted"));
 
     // Typed pieces: letters, blanks, punctuation, another script, emoji with joiners and skin
-    // tones, a letter with its accent, a zero-width non-joiner.
-    const QStringList pieces{"a",
-                             "b",
-                             "z",
-                             " ",
-                             " ",
-                             ".",
-                             "'",
-                             "-",
-                             ",",
-                             text_of(u"\u05D0"),
-                             text_of(u"\u4E16"),
-                             text_of(u"\U0001F44D\U0001F3FD"),
-                             text_of(u"\U0001F469\u200D\U0001F467"),
-                             text_of(u"e\u0301"),
-                             text_of(u"\u200C")};
+    // tones, a letter with its accent, an accent alone, a zero-width non-joiner, a Hebrew
+    // letter. A masked run types characters of one code unit each, and none written right to
+    // left (on purpose; see above).
+    QStringList pieces{"a", "b", "z", " ", " ", ".", "'", "-", ",", text_of(u"\u4E16")};
+    if (!masked) {
+        pieces << text_of(u"\u05D0") << text_of(u"\U0001F44D\U0001F3FD")
+               << text_of(u"\U0001F469\u200D\U0001F467") << text_of(u"e\u0301")
+               << text_of(u"\u200C") << text_of(u"\u0301");
+    }
     struct Key {
         Qt::Key key;
         Qt::KeyboardModifiers modifiers;
@@ -358,7 +408,11 @@ void LineEditDifferenceTest::key_runs_edit_alike() {
         const qsizetype anchor = field->cursorPosition() == field->selectionStart()
                                      ? field->selectionEnd()
                                      : field->selectionStart();
-        if (!is_whole(field->text(), field->cursorPosition()) ||
+        // The cursor stands inside a character only where the line edit's does too: right
+        // after text typed before an accent or joiner that joined it, so that what is typed
+        // next keeps its order. A selection's ends never do.
+        const bool split_alike = ours == theirs && !field->hasSelectedText();
+        if ((!is_whole(field->text(), field->cursorPosition()) && !split_alike) ||
             (field->hasSelectedText() && !is_whole(field->text(), anchor))) {
             QFAIL(qPrintable(
                 QStringLiteral("after %1: a character is split: %2").arg(steps.join(u", "), ours)));
@@ -515,6 +569,182 @@ void LineEditDifferenceTest::masked_shows_as_password_mode() {
     } else {
         QVERIFY(seen_password(*line_edit) != seen);
     }
+}
+
+namespace {
+
+// How text reaches the field: typed on keys, composed by an input method and committed one
+// character at a time, or typed and then replaced by an input method's commit.
+enum class Entry { typed, composed, replacing };
+
+// Enters text into widget as entry says.
+void enter(QWidget* widget, Entry entry, const QString& text) {
+    switch (entry) {
+    case Entry::typed:
+        for (const QChar c : text) {
+            QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString(c));
+            QCoreApplication::sendEvent(widget, &press);
+        }
+        break;
+    case Entry::composed:
+        for (const QChar c : text) {
+            QInputMethodEvent compose(QString(c), {});
+            QCoreApplication::sendEvent(widget, &compose);
+            QInputMethodEvent commit(QString(), {});
+            commit.setCommitString(QString(c));
+            QCoreApplication::sendEvent(widget, &commit);
+        }
+        break;
+    case Entry::replacing: {
+        // A letter typed, then composed over and replaced by the text: the commit removes the
+        // letter before the cursor.
+        QKeyEvent press(QEvent::KeyPress, Qt::Key_Q, Qt::NoModifier, QStringLiteral("q"));
+        QCoreApplication::sendEvent(widget, &press);
+        QInputMethodEvent compose(text, {});
+        QCoreApplication::sendEvent(widget, &compose);
+        QInputMethodEvent commit(QString(), {});
+        commit.setCommitString(text, -1, 1);
+        QCoreApplication::sendEvent(widget, &commit);
+        break;
+    }
+    }
+}
+
+} // namespace
+
+Q_DECLARE_METATYPE(Entry)
+
+void LineEditDifferenceTest::typed_text_keeps_its_order_data() {
+    QTest::addColumn<bool>("masked");
+    QTest::addColumn<QString>("text"); // the cursor at its start
+    QTest::addColumn<Entry>("entry");
+    QTest::addColumn<QString>("entered");
+    QTest::addColumn<QString>("expected");
+    QTest::addColumn<qsizetype>("cursor");
+    // The first letter typed takes the accent or joiner after it; the cursor stays after the
+    // letter, and the next one goes after it, before the accent.
+    const QString accent_first = text_of(u"\u0301abc");
+    for (const bool masked : {false, true}) {
+        const char* mode = masked ? "masked" : "plain";
+        QTest::addRow("%s: typed before an accent", mode)
+            << masked << accent_first << Entry::typed << "xy" << text_of(u"xy\u0301abc")
+            << qsizetype(2);
+        QTest::addRow("%s: composed before an accent", mode)
+            << masked << accent_first << Entry::composed << "xy" << text_of(u"xy\u0301abc")
+            << qsizetype(2);
+        QTest::addRow("%s: a commit that removes the letter before it", mode)
+            << masked << accent_first << Entry::replacing << "xy" << text_of(u"xy\u0301abc")
+            << qsizetype(2);
+        QTest::addRow("%s: typed before a joiner", mode)
+            << masked << text_of(u"\u200Dab") << Entry::typed << "xyz" << text_of(u"xyz\u200Dab")
+            << qsizetype(3);
+    }
+}
+
+void LineEditDifferenceTest::typed_text_keeps_its_order() {
+    QFETCH(bool, masked);
+    QFETCH(QString, text);
+    QFETCH(Entry, entry);
+    QFETCH(QString, entered);
+    QFETCH(QString, expected);
+    QFETCH(qsizetype, cursor);
+    fields::LineField* field = field_.get();
+    QLineEdit* line_edit = line_edit_.get();
+    field->setMasked(masked);
+    line_edit->setEchoMode(masked ? QLineEdit::Password : QLineEdit::Normal);
+    QVERIFY(show_both(text));
+    field->setCursorPosition(0);
+    line_edit->setCursorPosition(0);
+    enter(field, entry, entered);
+    enter(line_edit, entry, entered);
+    QCOMPARE(field->text(), expected);
+    QCOMPARE(field->cursorPosition(), cursor);
+    QCOMPARE(state_of(field->text(), field->cursorPosition(), field->selectionStart(),
+                      field->selectedText().size()),
+             state_of(line_edit->text(), line_edit->cursorPosition(), line_edit->selectionStart(),
+                      line_edit->selectedText().size()));
+}
+
+namespace {
+
+// Why a middle click pastes nothing.
+enum class Nothing { read_only, empty_selection, too_long };
+
+} // namespace
+
+Q_DECLARE_METATYPE(Nothing)
+
+void LineEditDifferenceTest::middle_click_that_pastes_nothing_data() {
+    QTest::addColumn<Nothing>("nothing");
+    QTest::newRow("read-only") << Nothing::read_only;
+    QTest::newRow("empty primary selection") << Nothing::empty_selection;
+    QTest::newRow("refused as too long") << Nothing::too_long;
+}
+
+// On purpose (see above): the field keeps its cursor and selection, the line edit moves the
+// cursor to the click and drops the selection.
+void LineEditDifferenceTest::middle_click_that_pastes_nothing() {
+    QFETCH(Nothing, nothing);
+    QClipboard* clipboard = QGuiApplication::clipboard();
+    if (!clipboard->supportsSelection()) {
+        QSKIP("no primary selection on this platform");
+    }
+    fields::LineField* field = make_field(nothing == Nothing::too_long ? 8 : roomy);
+    QLineEdit* line_edit = line_edit_.get();
+    line_edit->setMaxLength(int(field->maxLength()));
+    QVERIFY(show_both(QStringLiteral("one two")));
+    field->setReadOnly(nothing == Nothing::read_only);
+    line_edit->setReadOnly(nothing == Nothing::read_only);
+    field->setSelection(4, 3);
+    line_edit->setSelection(4, 3);
+    if (nothing == Nothing::empty_selection) {
+        clipboard->clear(QClipboard::Selection);
+    } else {
+        clipboard->setText(QStringLiteral("pasted"), QClipboard::Selection);
+    }
+    QVERIFY(QTest::qWaitFor([&] {
+        return clipboard->text(QClipboard::Selection).isEmpty() ==
+               (nothing == Nothing::empty_selection);
+    }));
+    const QPoint near_start(field->characterRect(1).center());
+    QTest::mouseClick(field, Qt::MiddleButton, {}, near_start);
+    QTest::mouseClick(line_edit, Qt::MiddleButton, {}, near_start);
+    QCOMPARE(state_of(field->text(), field->cursorPosition(), field->selectionStart(),
+                      field->selectedText().size()),
+             state_of("one two", 7, 4, 3));
+    QVERIFY(!line_edit->hasSelectedText());
+    QVERIFY(line_edit->cursorPosition() != 7);
+}
+
+void LineEditDifferenceTest::keys_claimed_ahead_of_the_window_data() {
+    QTest::addColumn<QKeyCombination>("key");
+    QTest::addColumn<bool>("field_claims"); // where the platform binds it to an edit or move
+    const auto bound = [](QKeySequence::StandardKey standard, QKeyCombination key) {
+        return QKeySequence::keyBindings(standard).contains(QKeySequence(key));
+    };
+    QTest::newRow("Ctrl+Backspace") << (Qt::CTRL | Qt::Key_Backspace) << true;
+    QTest::newRow("Ctrl+Delete") << (Qt::CTRL | Qt::Key_Delete) << true;
+    QTest::newRow("Ctrl+D") << (Qt::CTRL | Qt::Key_D)
+                            << bound(QKeySequence::Delete, Qt::CTRL | Qt::Key_D);
+    QTest::newRow("Ctrl+Shift+A") << (Qt::CTRL | Qt::SHIFT | Qt::Key_A)
+                                  << bound(QKeySequence::Deselect,
+                                           Qt::CTRL | Qt::SHIFT | Qt::Key_A);
+}
+
+// On purpose (see above): the field claims its editing keys before a window shortcut of the
+// same keys can take them; the line edit leaves them to the window.
+void LineEditDifferenceTest::keys_claimed_ahead_of_the_window() {
+    QFETCH(QKeyCombination, key);
+    QFETCH(bool, field_claims);
+    QVERIFY(show_both(QStringLiteral("one two")));
+    QKeyEvent to_field(QEvent::ShortcutOverride, key.key(), key.keyboardModifiers());
+    to_field.ignore();
+    QCoreApplication::sendEvent(field_.get(), &to_field);
+    QKeyEvent to_line_edit(QEvent::ShortcutOverride, key.key(), key.keyboardModifiers());
+    to_line_edit.ignore();
+    QCoreApplication::sendEvent(line_edit_.get(), &to_line_edit);
+    QCOMPARE(to_field.isAccepted(), field_claims);
+    QVERIFY(!to_line_edit.isAccepted());
 }
 
 SEALWRIGHT_TEST_CLASS(LineEditDifferenceTest)

@@ -75,6 +75,23 @@ void MouseTest::double_click_selects_a_word_data() {
     QTest::newRow("right half of a Hebrew word's last letter")
         << text_of(u"\u05E9\u05DC\u05D5\u05DD abc") << qsizetype(3) << Half::right
         << text_of(u"\u05E9\u05DC\u05D5\u05DD");
+    // Right to left with a left-to-right word inside: the smiley at the end shows at the far
+    // left, away from its neighbours in the text's order, and the places between characters
+    // around it lie on the other side of the blank.
+    const QString mixed = text_of(u"\u05D0 ab \u263A");
+    QTest::newRow("mixed directions: right half of the smiley")
+        << mixed << qsizetype(5) << Half::right << text_of(u"\u263A");
+    QTest::newRow("mixed directions: left half of the smiley")
+        << mixed << qsizetype(5) << Half::left << text_of(u"\u263A");
+    QTest::newRow("mixed directions: right half of the left-to-right word's first letter")
+        << mixed << qsizetype(2) << Half::right << "ab";
+    QTest::newRow("mixed directions: left half of the left-to-right word's last letter")
+        << mixed << qsizetype(3) << Half::left << "ab";
+    QTest::newRow("mixed directions: right half of the Hebrew letter")
+        << mixed << qsizetype(0) << Half::right << text_of(u"\u05D0");
+    QTest::newRow("left to right with a Hebrew word: its first letter's left half")
+        << text_of(u"abc \u05E9\u05DC\u05D5\u05DD, def") << qsizetype(4) << Half::left
+        << text_of(u"\u05E9\u05DC\u05D5\u05DD");
 }
 
 void MouseTest::double_click_selects_a_word() {
