@@ -4,6 +4,7 @@
 #include "fields/text_boundaries.h"
 
 #include <QAccessibleWidget>
+#include <QVariant>
 #include <algorithm>
 #include <mutex>
 #include <optional>
@@ -11,6 +12,9 @@
 namespace fields {
 
 namespace {
+
+// The dynamic property that holds a field's quiet description.
+constexpr const char* quiet_description_property = "sealwright_quiet_description";
 
 std::optional<TextUnit> unit_of(QAccessible::TextBoundaryType boundary) {
     switch (boundary) {
@@ -45,6 +49,12 @@ public:
     QString text(QAccessible::Text kind) const override {
         if (kind == QAccessible::Value) {
             return masked() ? masks(characterCount()) : field()->text();
+        }
+        if (kind == QAccessible::Description) {
+            const QVariant quiet = field()->property(quiet_description_property);
+            if (quiet.isValid()) {
+                return quiet.toString();
+            }
         }
         return QAccessibleWidget::text(kind);
     }
@@ -265,6 +275,15 @@ QAccessibleInterface* line_field_interface(const QString& class_name, QObject* o
 void install_line_field_accessibility() {
     static std::once_flag installed;
     std::call_once(installed, [] { QAccessible::installFactory(line_field_interface); });
+}
+
+void set_quiet_description(LineField& field, const QString& description) {
+    field.setProperty(quiet_description_property, description);
+}
+
+void tell_description_changed(LineField& field) {
+    QAccessibleEvent event(&field, QAccessible::DescriptionChanged);
+    QAccessible::updateAccessibility(&event);
 }
 
 } // namespace fields

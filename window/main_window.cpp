@@ -3,6 +3,7 @@
 #include "fields/line_field.h"
 #include "window/about.h"
 #include "window/app_info.h"
+#include "window/bridge_start.h"
 #include "window/fonts.h"
 #include "window/images/sharp_image_label.h"
 #include "window/keygen.h"
@@ -11,12 +12,15 @@
 #include "window/messages/spoken_note.h"
 #include "window/secret_copies.h"
 
+#include <QAccessible>
 #include <QAction>
+#include <QApplication>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPointer>
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollArea>
@@ -154,23 +158,33 @@ fields::LineField* make_field(const char* name, const QString& accessible_name) 
     return field;
 }
 
-// page, in a frameless area that scrolls it where the window is smaller than the page's grid,
+// A page in a frameless area that scrolls it where the window is smaller than the page's grid,
 // as on a small screen; otherwise it looks and behaves like the page alone.
-QScrollArea* scrollable(QWidget* page) {
-    auto* area = new QScrollArea;
-    area->setFrameShape(QFrame::NoFrame);
-    area->setFocusPolicy(Qt::NoFocus); // no stop of its own when tabbing through the page
-    area->setWidgetResizable(true);
-    area->setWidget(page);
-    // The notebook's page background shows through, as it does behind a page of its own.
-    area->viewport()->setAutoFillBackground(false);
-    page->setAutoFillBackground(false);
-    return area;
-}
+class PageArea final : public QScrollArea {
+public:
+    explicit PageArea(QWidget* page) {
+        setFrameShape(QFrame::NoFrame);
+        setFocusPolicy(Qt::NoFocus); // no stop of its own when tabbing through the page
+        setWidgetResizable(true);
+        setWidget(page);
+        // The notebook's page background shows through, as it does behind a page of its own.
+        viewport()->setAutoFillBackground(false);
+        page->setAutoFillBackground(false);
+    }
 
-// wanted, made smaller where the screen's available area (less the window's frame, as far as it
-// is known yet) is smaller, so that the whole window, its bottom strip included, is on the
-// screen. The layout's minimum size still holds.
+protected:
+    // The notebook hides the page it leaves while the focus is still in it, and then gives the
+    // focus to the page it shows. The toolkit would pass the focus on at the hiding, to the next
+    // item still shown (the Exit button), and screen readers would name that item on the way:
+    // the focus stays where it was until the new page takes it.
+    bool focusNextPrevChild(bool next) override {
+        if (!isVisible()) {
+            return true;
+        }
+        return QScrollArea::focusNextPrevChild(next);
+    }
+};
+
 // The size of window's frame, as far as it is known yet: nothing before the window manager has
 // told it. At a scale that is no whole number, each side's margin is known rounded down to whole
 // pixels: up to one pixel more per side is counted, so that the frame is never too small.
@@ -188,6 +202,9 @@ QSize frame_size(const QWidget& window) {
     return frame;
 }
 
+// wanted, made smaller where the screen's available area (less the window's frame, as far as it
+// is known yet) is smaller, so that the whole window, its bottom strip included, is on the
+// screen. The layout's minimum size still holds.
 QSize first_size(const QWidget& window, QSize wanted) {
     const QScreen* screen = window.screen();
     if (screen == nullptr) {
@@ -219,6 +236,7 @@ MainWindow::MainWindow(const Resources& resources, std::unique_ptr<Dialogs> dial
     layout->addWidget(build_notebook(), 1);
     layout->addWidget(build_bottom_strip(), 0);
     setCentralWidget(central);
+    tell_focus_when_bridge_starts(*this);
 }
 
 void MainWindow::showEvent(QShowEvent* event) {
@@ -285,71 +303,96 @@ void MainWindow::build_menu() {
     });
 }
 
+// One page as built: its area in the notebook, its caption, its fields and its buttons.
+struct MainWindow::BuiltPage {
+    QWidget* area;
+    QString caption;
+    PageFields fields;
+    QPushButton* action;
+    QPushButton* copy;
+    QPushButton* clear;
+};
+
+namespace {
+
+// A page's items, placed in its grid row by row.
+MainWindow::BuiltPage build_page(const PageDesign& design) {
+    auto* page = new QWidget;
+    page->setObjectName(QLatin1String(design.page));
+    auto* grid = new QGridLayout(page);
+    grid->setContentsMargins(0, 0, 0, 0);
+    grid->setSpacing(0);
+    // The grid keeps its natural size in the page's top left corner.
+    grid->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+
+    auto* instruction = make_label(design.instruction_label, MainWindow::tr(design.instruction),
+                                   instruction_point_size);
+    //: The empty first line sets the label off from the field above.
+    auto* result_label =
+        make_label(design.result_label, MainWindow::tr("\nResult:"), button_point_size);
+    auto* input = make_field(design.input, MainWindow::tr(design.input_accessible_name));
+    // The instruction tells what to put in the field and what to press.
+    input->setAccessibleDescription(instruction->text().simplified());
+    // The result field is labelled by "Result:" and named for what it holds. The label is spoken
+    // without its empty first line and followed by the field's name, since some screen readers
+    // read a labelled field by its label alone; those that read the label and the name take the
+    // name as said by the label, and say it once.
+    auto* output = make_field(design.output, MainWindow::tr(design.output_accessible_name));
+    result_label->setAccessibleName(result_label->text().trimmed() + QLatin1Char(' ') +
+                                    output->accessibleName());
+    result_label->setBuddy(output);
+    output->setReadOnly(true);
+    output->setEnabled(false);
+    auto* action = make_button(design.action_button, MainWindow::tr(design.action_caption));
+    auto* copy = make_button(design.copy_button, MainWindow::tr("Copy to Clipboard"));
+    auto* clear = make_button(design.clear_button, MainWindow::tr("Clear"));
+
+    // The rows are numbered as the page was first laid out, where row 1, between the
+    // instruction and the input, was left free; an empty row of a grid takes no height, so it
+    // shows nothing, and the numbers stay those of that layout (and of the tests that check
+    // it).
+    const auto place = [grid](QWidget* item, int row, int column, int horizontal, int vertical) {
+        grid->addLayout(with_margins(item, horizontal, vertical), row, column, Qt::AlignCenter);
+    };
+    place(instruction, 0, 0, 1, 15);
+    place(input, 2, 0, 20, 0);
+    place(action, 2, 1, 0, 0);
+    place(result_label, 3, 0, 20, 0);
+    place(output, 4, 0, 20, 0);
+    place(copy, 4, 1, 0, 0);
+    place(clear, 5, 0, 0, 10);
+
+    return {new PageArea(page),
+            MainWindow::tr(design.caption.source, design.caption.comment),
+            {input, output},
+            action,
+            copy,
+            clear};
+}
+
+} // namespace
+
 QWidget* MainWindow::build_notebook() {
     auto* notebook = new QTabWidget;
     notebook->setObjectName(QStringLiteral("tab_control"));
-
-    struct Built {
-        PageFields fields;
-        QPushButton* action;
-        QPushButton* copy;
-        QPushButton* clear;
-    };
-    const auto build_page = [notebook](const PageDesign& design) {
-        auto* page = new QWidget;
-        page->setObjectName(QLatin1String(design.page));
-        auto* grid = new QGridLayout(page);
-        grid->setContentsMargins(0, 0, 0, 0);
-        grid->setSpacing(0);
-        // The grid keeps its natural size in the page's top left corner.
-        grid->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-
-        auto* instruction =
-            make_label(design.instruction_label, tr(design.instruction), instruction_point_size);
-        //: The empty first line sets the label off from the field above.
-        auto* result_label = make_label(design.result_label, tr("\nResult:"), button_point_size);
-        // Spoken without the empty first line.
-        result_label->setAccessibleName(result_label->text().trimmed());
-        auto* input = make_field(design.input, tr(design.input_accessible_name));
-        // The instruction tells what to put in the field and what to press.
-        input->setAccessibleDescription(instruction->text().simplified());
-        // The result field is named by its label, followed by what it holds.
-        auto* output = make_field(design.output, result_label->accessibleName() + QLatin1Char(' ') +
-                                                     tr(design.output_accessible_name));
-        result_label->setBuddy(output);
-        output->setReadOnly(true);
-        output->setEnabled(false);
-        auto* action = make_button(design.action_button, tr(design.action_caption));
-        auto* copy = make_button(design.copy_button, tr("Copy to Clipboard"));
-        auto* clear = make_button(design.clear_button, tr("Clear"));
-
-        // The rows are numbered as the page was first laid out, where row 1, between the
-        // instruction and the input, was left free; an empty row of a grid takes no height, so
-        // it shows nothing, and the numbers stay those of that layout (and of the tests that
-        // check it).
-        const auto place = [grid](QWidget* item, int row, int column, int horizontal,
-                                  int vertical) {
-            grid->addLayout(with_margins(item, horizontal, vertical), row, column, Qt::AlignCenter);
-        };
-        place(instruction, 0, 0, 1, 15);
-        place(input, 2, 0, 20, 0);
-        place(action, 2, 1, 0, 0);
-        place(result_label, 3, 0, 20, 0);
-        place(output, 4, 0, 20, 0);
-        place(copy, 4, 1, 0, 0);
-        place(clear, 5, 0, 0, 10);
-
-        notebook->addTab(scrollable(page), tr(design.caption.source, design.caption.comment));
-        return Built{{input, output}, action, copy, clear};
-    };
-
-    const Built decrypt = build_page(decrypt_design);
-    const Built encrypt = build_page(encrypt_design);
+    const BuiltPage decrypt = build_page(decrypt_design);
+    const BuiltPage encrypt = build_page(encrypt_design);
+    notebook->addTab(decrypt.area, decrypt.caption);
+    notebook->addTab(encrypt.area, encrypt.caption);
+    notebook->setCurrentIndex(0);
     decrypt_page_ = decrypt.fields;
     encrypt_page_ = encrypt.fields;
-    keep_plaintexts_secret(decrypt_page_, encrypt_page_);
-    notebook->setCurrentIndex(0);
 
+    keep_plaintexts_secret(decrypt_page_, encrypt_page_);
+    tell_refused_texts();
+    SpokenNote* note = add_spoken_note();
+    wire_page(decrypt, decrypt_page_, decrypter, copy_decrypted_text_to_clipboard, *note);
+    wire_page(encrypt, encrypt_page_, encrypter, copy_encrypted_text_to_clipboard, *note);
+    retell_focus_after_page_change(*notebook);
+    return notebook;
+}
+
+void MainWindow::tell_refused_texts() {
     // A paste or typed text that a field refuses as too long is told, as every message is.
     for (fields::LineField* field :
          {decrypt_page_.input, decrypt_page_.output, encrypt_page_.input, encrypt_page_.output}) {
@@ -358,35 +401,51 @@ QWidget* MainWindow::build_notebook() {
                        [this, would_hold] { show_too_long_input(*dialogs_, would_hold); });
         });
     }
+}
 
-    // Return in an input field presses its page's action button.
-    for (const Built* page : {&decrypt, &encrypt}) {
-        connect(page->fields.input, &fields::LineField::returnPressed, page->action,
-                &QPushButton::click);
-    }
-
-    wire(decrypt.action, &QPushButton::clicked, [this] { decrypter(*dialogs_, decrypt_page_); });
+SpokenNote* MainWindow::add_spoken_note() {
     // A copy shows nothing; a screen reader is told of it by a note of no size.
     auto* note = new SpokenNote(this);
     note->setObjectName(QStringLiteral("spoken_note"));
     note->setGeometry(0, 0, 0, 0);
     note->hide();
-    const auto say_copied = [note] {
+    return note;
+}
+
+void MainWindow::wire_page(const BuiltPage& built, const PageFields& fields, PageAction action,
+                           PageCopy copy, SpokenNote& note) {
+    // Return in the input field presses the page's action button.
+    connect(built.fields.input, &fields::LineField::returnPressed, built.action,
+            &QPushButton::click);
+    wire(built.action, &QPushButton::clicked,
+         [this, &fields, action] { action(*dialogs_, fields); });
+    wire(built.copy, &QPushButton::clicked, [&fields, copy, &note] {
+        copy(fields);
         //: Read out by screen readers after Copy to Clipboard; never shown.
-        note->say(tr("Copied to the clipboard."));
-    };
-    wire(decrypt.copy, &QPushButton::clicked, [this, say_copied] {
-        copy_decrypted_text_to_clipboard(decrypt_page_);
-        say_copied();
+        note.say(tr("Copied to the clipboard."));
     });
-    wire(decrypt.clear, &QPushButton::clicked, [this] { clear_page(decrypt_page_); });
-    wire(encrypt.action, &QPushButton::clicked, [this] { encrypter(*dialogs_, encrypt_page_); });
-    wire(encrypt.copy, &QPushButton::clicked, [this, say_copied] {
-        copy_encrypted_text_to_clipboard(encrypt_page_);
-        say_copied();
+    wire(built.clear, &QPushButton::clicked, [&fields] { clear_page(fields); });
+}
+
+void MainWindow::retell_focus_after_page_change(QTabWidget& notebook) {
+    // The notebook tells screen readers of the page tab it selects while it changes the page, and
+    // some hear that after the focus has gone into the new page, and take the tab for the focus.
+    // Once the change is done, the focus is told again where it is; a screen reader that knew it
+    // there says nothing more.
+    connect(&notebook, &QTabWidget::currentChanged, this, [this, &notebook] {
+        QMetaObject::invokeMethod(
+            this,
+            [this, page = QPointer<QWidget>(notebook.currentWidget())] {
+                QWidget* focus = QApplication::focusWidget();
+                if (page == nullptr || focus == nullptr || !isActiveWindow() ||
+                    !page->isAncestorOf(focus)) {
+                    return;
+                }
+                QAccessibleEvent told(focus, QAccessible::Focus);
+                QAccessible::updateAccessibility(&told);
+            },
+            Qt::QueuedConnection);
     });
-    wire(encrypt.clear, &QPushButton::clicked, [this] { clear_page(encrypt_page_); });
-    return notebook;
 }
 
 QWidget* MainWindow::build_bottom_strip() {

@@ -12,7 +12,11 @@
 #include <QMainWindow>
 #include <memory>
 
+class QTabWidget;
+
 namespace sealwright {
+
+class SpokenNote;
 
 class MainWindow final : public QMainWindow {
     Q_DECLARE_TR_FUNCTIONS(MainWindow)
@@ -34,9 +38,27 @@ protected:
     // is made smaller still at its first move or resize after that, so that the frame fits too.
     bool event(QEvent* event) override;
 
+public:
+    // One page as it is built (main_window.cpp).
+    struct BuiltPage;
+
 private:
+    using PageAction = void (*)(Dialogs&, const PageFields&);
+    using PageCopy = void (*)(const PageFields&);
+
     void build_menu();
+    // The notebook with its two pages, Decrypt first, each wired to its actions.
     [[nodiscard]] QWidget* build_notebook();
+    // Tells, as every message is, a paste or typed text that a field refuses as too long.
+    void tell_refused_texts();
+    // The note of no size that screen readers read out after a copy.
+    [[nodiscard]] SpokenNote* add_spoken_note();
+    // Wires a built page's buttons and Return in its input field to the page's actions on
+    // fields, the window's own copy of the page's fields.
+    void wire_page(const BuiltPage& built, const PageFields& fields, PageAction action,
+                   PageCopy copy, SpokenNote& note);
+    // Tells screen readers the focus again once the notebook has changed its page.
+    void retell_focus_after_page_change(QTabWidget& notebook);
     [[nodiscard]] QWidget* build_bottom_strip();
 
     // Runs action whenever sender emits signal, so that no exception from it reaches the

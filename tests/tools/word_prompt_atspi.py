@@ -84,8 +84,9 @@ def open_prompt(window):
 
 
 def hints_after(window, pasted):
-    """Seconds from the first of ten keys typed after the pasted text until the tenth new hint
-    (the field's description) is heard on the bus."""
+    """Seconds from the first of ten keys typed after the pasted text until the tenth typed mask
+    is heard on the bus: the field takes a key only once the hint of the key before is made, so
+    the time holds the ten hints. (The hint changes the field's description without an event.)"""
     open_prompt(window)
     subprocess.run(["xclip", "-selection", "clipboard"], input=pasted, text=True, check=True)
     pump(0.3)
@@ -97,7 +98,7 @@ def hints_after(window, pasted):
     end = start + 60
     while time.monotonic() < end:
         pump(0.005)
-        hints = [e for e in heard if e[0].startswith("object:property-change:accessible-description")]
+        hints = [e for e in heard if e[0].startswith("object:text-changed:insert")]
         if len(hints) >= 10:
             break
     took = time.monotonic() - start

@@ -78,11 +78,11 @@ void AccessibleNamesTest::fields_are_named_data() {
     QTest::newRow("decrypt_input_txt") << "decrypt_input_txt"
                                        << "Token to decrypt" << false;
     QTest::newRow("decrypt_output_txt") << "decrypt_output_txt"
-                                        << "Result: Decrypted text" << true;
+                                        << "Decrypted text" << true;
     QTest::newRow("encrypt_input_txt") << "encrypt_input_txt"
                                        << "Text to encrypt" << false;
     QTest::newRow("encrypt_output_txt") << "encrypt_output_txt"
-                                        << "Result: Encrypted token" << true;
+                                        << "Encrypted token" << true;
 }
 
 void AccessibleNamesTest::fields_are_named() {
@@ -114,8 +114,10 @@ void AccessibleNamesTest::labels_are_tied_to_their_fields_data() {
                                   << "encrypt_input_txt";
 }
 
-// Each "Result:" label is its result field's label, both ways, and its words are in the field's
-// name, so that it can be said to reach the field; the instruction describes the input field.
+// Each "Result:" label is its result field's label, both ways. It is spoken as "Result:" and the
+// field's name, for screen readers that read a labelled field by its label alone, while the
+// field's name says only what it holds, for those that read the label and then the name; the
+// instruction describes the input field.
 void AccessibleNamesTest::labels_are_tied_to_their_fields() {
     QFETCH(QString, result_label);
     QFETCH(QString, output);
@@ -130,16 +132,15 @@ void AccessibleNamesTest::labels_are_tied_to_their_fields() {
     QAccessibleInterface* label_accessible = QAccessible::queryAccessibleInterface(label);
     QAccessibleInterface* result_accessible = QAccessible::queryAccessibleInterface(result);
     QVERIFY(label_accessible != nullptr && result_accessible != nullptr);
-    QCOMPARE(label_accessible->text(QAccessible::Name), QStringLiteral("Result:"));
+    QCOMPARE(label_accessible->text(QAccessible::Name),
+             QStringLiteral("Result: ") + result_accessible->text(QAccessible::Name));
     const auto labelled_by = result_accessible->relations(QAccessible::Label);
     QCOMPARE(labelled_by.size(), 1);
     QCOMPARE(labelled_by.constFirst().first->object(), label);
     const auto labels = label_accessible->relations(QAccessible::Labelled);
     QCOMPARE(labels.size(), 1);
     QCOMPARE(labels.constFirst().first->object(), result);
-    QVERIFY(result_accessible->text(QAccessible::Name)
-                .startsWith(label_accessible->text(QAccessible::Name) + u' '));
-
+    QVERIFY(!result_accessible->text(QAccessible::Name).contains(u':'));
     QAccessibleInterface* input_accessible =
         QAccessible::queryAccessibleInterface(field(qPrintable(input)));
     QVERIFY(input_accessible != nullptr);

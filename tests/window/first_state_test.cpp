@@ -82,11 +82,9 @@ void FirstStateTest::first_state() {
         QCOMPARE(output->maxLength(), sealwright::max_field_length);
     }
     QCOMPARE(field("decrypt_input_txt")->accessibleName(), QStringLiteral("Token to decrypt"));
-    QCOMPARE(field("decrypt_output_txt")->accessibleName(),
-             QStringLiteral("Result: Decrypted text"));
+    QCOMPARE(field("decrypt_output_txt")->accessibleName(), QStringLiteral("Decrypted text"));
     QCOMPARE(field("encrypt_input_txt")->accessibleName(), QStringLiteral("Text to encrypt"));
-    QCOMPARE(field("encrypt_output_txt")->accessibleName(),
-             QStringLiteral("Result: Encrypted token"));
+    QCOMPARE(field("encrypt_output_txt")->accessibleName(), QStringLiteral("Encrypted token"));
 
     const std::pair<const char*, const char*> label_texts[] = {
         {"tablbl1", "Enter the encrypted string that you have\n in the text field below, and "

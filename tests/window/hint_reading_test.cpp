@@ -1,7 +1,9 @@
-// The word prompt's strength hint for a screen reader and on the screen: read out once each time
-// the rating changes, never at every key, and shown in room kept for it from the start.
+// The word prompt's strength hint for a screen reader and on the screen: nothing before the first
+// key, read out once each time the rating changes, never at every key, read with the field when
+// the focus comes back, and shown in room kept for it from the start.
 #include "fields/line_field.h"
 #include "tests/window/counting_appearances.h"
+#include "tests/window/heard_events.h"
 #include "tests/window/window_fixture.h"
 #include "window/word_prompt/strength_hint.h"
 #include "window/word_prompt/word_prompt.h"
@@ -13,12 +15,15 @@
 #include <QLabel>
 #include <QTest>
 #include <memory>
+#include <optional>
 
 class HintReadingTest : public WindowFixture {
     Q_OBJECT
 
 private slots:
+    void no_hint_without_a_word();
     void rating_is_read_once_per_change();
+    void hint_is_read_when_the_focus_comes_back();
     void prompt_keeps_its_size_data();
     void prompt_keeps_its_size();
 };
@@ -38,6 +43,11 @@ struct Prompt {
     QLabel* hint;
 };
 
+QString description_of(QObject* object) {
+    QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(object);
+    return accessible != nullptr ? accessible->text(QAccessible::Description) : QString();
+}
+
 QString rating_line(const QString& hint) {
     return hint.section(u'\n', 0, 0);
 }
@@ -47,10 +57,50 @@ const QString growing_word = QStringLiteral("maybe mossy ascend gravity plural s
 
 } // namespace
 
+// Before the first key and after the last character is taken back, the hint is hidden and says
+// nothing, and no text was ever told of it: a screen reader may keep a told name and read it when
+// the hint appears.
+void HintReadingTest::no_hint_without_a_word() {
+    const HeardEvents heard;
+    Prompt prompt(*dialogs_);
+    prompt.prompt->show();
+    QVERIFY(QTest::qWaitForWindowExposed(prompt.prompt.get()));
+    QApplication::processEvents();
+    QAccessibleInterface* hint = QAccessible::queryAccessibleInterface(prompt.hint);
+    QVERIFY(hint != nullptr);
+    QVERIFY(!prompt.hint->isVisible());
+    QVERIFY(hint->text(QAccessible::Name).isEmpty());
+    QVERIFY(description_of(prompt.field).isEmpty());
+    // (Where events are told at all.)
+    for (const HeardEvent& event : heard.events()) {
+        if (event.object == prompt.hint || event.object == prompt.field) {
+            QVERIFY2(!event.name.contains(QStringLiteral("Strength")) &&
+                         !event.description.contains(QStringLiteral("Strength")),
+                     qPrintable(event.name + event.description));
+        }
+    }
+    // The room is kept while the hint is hidden.
+    QVERIFY(prompt.hint->height() > 0);
+    const QSize first = prompt.prompt->size();
+
+    QTest::keyClicks(prompt.field, QStringLiteral("a"));
+    QVERIFY(prompt.hint->isVisible());
+    QVERIFY(hint->text(QAccessible::Name).startsWith(QStringLiteral("Strength")));
+    QCOMPARE(description_of(prompt.field), prompt.hint->text());
+
+    QTest::keyClick(prompt.field, Qt::Key_Backspace);
+    QVERIFY(!prompt.hint->isVisible());
+    QVERIFY(hint->text(QAccessible::Name).isEmpty());
+    QVERIFY(description_of(prompt.field).isEmpty());
+    QApplication::processEvents();
+    QCOMPARE(prompt.prompt->size(), first);
+}
+
 void HintReadingTest::rating_is_read_once_per_change() {
     Prompt prompt(*dialogs_);
     prompt.prompt->show();
     QVERIFY(QTest::qWaitForWindowExposed(prompt.prompt.get()));
+    const HeardEvents heard;
     QAccessibleInterface* hint = QAccessible::queryAccessibleInterface(prompt.hint);
     QVERIFY(hint != nullptr);
     QCOMPARE(hint->role(), QAccessible::Notification);
@@ -68,12 +118,54 @@ void HintReadingTest::rating_is_read_once_per_change() {
         }
         // Read out at each change of the rating, and at no other key.
         QCOMPARE(appearances.count(), changes);
-        // Read with the field whenever the focus comes to it.
-        QCOMPARE(prompt.field->accessibleDescription(), prompt.hint->text());
+        // Read with the field whenever it is read, whole and as it is now.
+        QCOMPARE(description_of(prompt.field), prompt.hint->text());
         QCOMPARE(hint->text(QAccessible::Name), prompt.hint->text());
     }
     QVERIFY2(changes >= 3, qPrintable(QString::number(changes)));
     QVERIFY(prompt.hint->isVisible());
+    // The field's description changed at every key without a word to the screen reader, which
+    // would speak each change of the focused field's description.
+    // (Where events are told at all.)
+    QCOMPARE(heard.of(QAccessible::DescriptionChanged, prompt.field).size(), size_t(0));
+}
+
+// Tab away and back: the screen reader is told the field's description anew, as it is now,
+// before it hears of the focus, so that it reads the whole hint with the field.
+void HintReadingTest::hint_is_read_when_the_focus_comes_back() {
+    Prompt prompt(*dialogs_);
+    prompt.prompt->show();
+    prompt.prompt->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(prompt.prompt.get()));
+    QVERIFY(prompt.field->hasFocus());
+    QTest::keyClicks(prompt.field, growing_word);
+    const HeardEvents heard;
+    if (!HeardEvents::hearing()) {
+        QSKIP("no accessibility bridge on this platform: run on X11 with an accessibility bus");
+    }
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QVERIFY(!prompt.field->hasFocus());
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
+    QVERIFY(prompt.field->hasFocus());
+
+    std::optional<size_t> told;
+    std::optional<size_t> focus;
+    for (size_t i = 0; i < heard.events().size(); ++i) {
+        const HeardEvent& event = heard.events()[i];
+        if (event.object != prompt.field) {
+            continue;
+        }
+        if (event.type == QAccessible::DescriptionChanged && !told) {
+            told = i;
+            QCOMPARE(event.description, prompt.hint->text());
+        }
+        if (event.type == QAccessible::Focus) {
+            focus = i;
+        }
+    }
+    QVERIFY(told.has_value());
+    QVERIFY(focus.has_value());
+    QVERIFY(*told < *focus);
 }
 
 void HintReadingTest::prompt_keeps_its_size_data() {

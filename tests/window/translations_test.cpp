@@ -248,14 +248,16 @@ void TranslationsTest::ten_languages() {
         }
     }
     QCOMPARE(mnemonics.size(), items);
-    // The result fields are named by their labels' words.
+    // The result fields are labelled by their labels, in every language, and their names don't
+    // say the label's words again.
     for (const auto& [label_name, output] : {std::pair("decrypt_lbl", "decrypt_output_txt"),
                                              std::pair("encrypt_lbl", "encrypt_output_txt")}) {
         const auto* result = window->findChild<fields::LineField*>(QLatin1String(output));
         const auto* label = window->findChild<QLabel*>(QLatin1String(label_name));
         QVERIFY(result != nullptr && label != nullptr);
         QCOMPARE(label->buddy(), result);
-        QVERIFY2(result->accessibleName().startsWith(label->text().trimmed()),
+        QVERIFY(!result->accessibleName().isEmpty());
+        QVERIFY2(!result->accessibleName().startsWith(label->text().trimmed()),
                  qPrintable(result->accessibleName()));
     }
 

@@ -307,12 +307,14 @@ void WordPromptTest::hint_follows_the_word() {
              qPrintable(prompt.hint->text()));
     QVERIFY(
         prompt.hint->text().contains(QStringLiteral("Time to guess it with one graphics card: ")));
-    QCOMPARE(prompt.field->accessibleDescription(), prompt.hint->text());
+    QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(prompt.field);
+    QVERIFY(accessible != nullptr);
+    QCOMPARE(accessible->text(QAccessible::Description), prompt.hint->text());
     // Emptied again, the hint goes.
     QTest::keySequence(prompt.field, QKeySequence::SelectAll);
     QTest::keyClick(prompt.field, Qt::Key_Backspace);
     QVERIFY(prompt.hint->text().isEmpty());
-    QVERIFY(prompt.field->accessibleDescription().isEmpty());
+    QVERIFY(accessible->text(QAccessible::Description).isEmpty());
 }
 
 void WordPromptTest::word_is_taken_whole_and_the_field_left_empty() {

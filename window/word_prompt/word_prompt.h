@@ -34,6 +34,9 @@ public:
     // and can wipe it.
     [[nodiscard]] QString take_word();
 
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
     void show_hint(const QString& word);
 
