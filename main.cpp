@@ -12,6 +12,9 @@
 #include "window/images/resources.h"
 #include "window/main_window.h"
 #include "window/translations/translations.h"
+#include "window/word_prompt/strength_hint.h"
+
+#include "resources/data_folders.h"
 
 #include <cstdio>
 #include <optional>
@@ -49,6 +52,7 @@ int main(int argc, char** argv) {
     const auto translations =
         sealwright::load_translations(sealwright::message_languages_of_this_process(),
                                       sealwright::program_resource_dirs_of_this_process());
+    sealwright::look_for_common_words_in_program_folders();
     sealwright::MainWindow window(std::get<sealwright::Resources>(resources));
     window.show();
     out_of_memory.reset();

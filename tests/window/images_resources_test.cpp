@@ -6,6 +6,8 @@
 #include "window/images/image_reduce.h"
 #include "window/images/resources.h"
 
+#include "resources/data_folders.h"
+
 #include <QDir>
 #include <QFile>
 #include <QImageReader>

@@ -5,6 +5,7 @@
 #include "tests/qt/test_classes.h"
 #include "window/word_prompt/strength_hint.h"
 
+#include "resources/data_folders.h"
 #include "strength/common_words.h"
 #include "strength/word_strength.h"
 

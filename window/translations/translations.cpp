@@ -1,7 +1,8 @@
 #include "window/translations/translations.h"
 
-#include "window/images/resources.h"
 #include "window/translations/translation_file.h"
+
+#include "resources/data_folders.h"
 
 #include <QGuiApplication>
 #include <QLibraryInfo>
