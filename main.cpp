@@ -1,8 +1,10 @@
 // Sealwright: turns a line of text into a Fernet token and back.
 //
 // The start-up, in order: the process is made safe to run (startup/), the display is opened,
-// the images and translations are loaded, and the main window (window/) is shown until it is
-// closed.
+// the images and translations are loaded from the folders that resources/ finds (the word list's
+// folders are handed on for the strength hint), and the main window (window/) is shown until it
+// is closed.
+#include "resources/data_folders.h"
 #include "startup/application_start.h"
 #include "startup/font_warm_up.h"
 #include "startup/inherited_state.h"
@@ -13,8 +15,6 @@
 #include "window/main_window.h"
 #include "window/translations/translations.h"
 #include "window/word_prompt/strength_hint.h"
-
-#include "resources/data_folders.h"
 
 #include <cstdio>
 #include <optional>

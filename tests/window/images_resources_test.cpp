@@ -1,12 +1,11 @@
 // Reducing the images, and finding and loading the res files.
+#include "resources/data_folders.h"
 #include "tests/qt/hostile_images.h"
 #include "tests/window/window_fixture.h"
 #include "window/images/encoded_icon_engine.h"
 #include "window/images/icon_file.h"
 #include "window/images/image_reduce.h"
 #include "window/images/resources.h"
-
-#include "resources/data_folders.h"
 
 #include <QDir>
 #include <QFile>

@@ -2,10 +2,10 @@
 // program's own folders, so that a list put in the working directory changes nothing; a damaged,
 // truncated or oversized one passed over as a missing one is; and without a list the hint still
 // judges what it knows without one, and never shows the word.
+#include "resources/data_folders.h"
 #include "tests/qt/test_classes.h"
 #include "window/word_prompt/strength_hint.h"
 
-#include "resources/data_folders.h"
 #include "strength/common_words.h"
 #include "strength/word_strength.h"
 

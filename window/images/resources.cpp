@@ -1,12 +1,11 @@
 #include "window/images/resources.h"
 
 #include "core/file_descriptor.h"
+#include "resources/data_folders.h"
 #include "window/images/encoded_icon_engine.h"
 #include "window/images/icon_file.h"
 #include "window/images/image_reduce.h"
 #include "window/images/png_chunks.h"
-
-#include "resources/data_folders.h"
 
 #include <QBuffer>
 #include <QFile>

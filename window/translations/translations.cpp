@@ -1,8 +1,7 @@
 #include "window/translations/translations.h"
 
-#include "window/translations/translation_file.h"
-
 #include "resources/data_folders.h"
+#include "window/translations/translation_file.h"
 
 #include <QGuiApplication>
 #include <QLibraryInfo>

@@ -1,6 +1,7 @@
 #include "window/word_prompt/strength_hint.h"
 
 #include "resources/data_folders.h"
+
 #include "strength/common_words.h"
 #include "strength/word_strength.h"
 
