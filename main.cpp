@@ -1,8 +1,10 @@
 // Sealwright: turns a line of text into a Fernet token and back.
 //
 // The start-up, in order: the process is made safe to run (startup/), the display is opened,
-// the images and translations are loaded, and the main window (window/) is shown until it is
-// closed.
+// the images and translations are loaded from the folders that resources/ finds (the word list's
+// folders are handed on for the strength hint), and the main window (window/) is shown until it
+// is closed.
+#include "resources/data_folders.h"
 #include "startup/application_start.h"
 #include "startup/font_warm_up.h"
 #include "startup/inherited_state.h"
@@ -12,6 +14,7 @@
 #include "window/images/resources.h"
 #include "window/main_window.h"
 #include "window/translations/translations.h"
+#include "window/word_prompt/strength_hint.h"
 
 #include <cstdio>
 #include <optional>
@@ -50,6 +53,7 @@ int main(int argc, char** argv) {
     const auto translations =
         sealwright::load_translations(sealwright::message_languages_of_this_process(),
                                       sealwright::program_resource_dirs_of_this_process());
+    sealwright::look_for_common_words_in_program_folders();
     sealwright::MainWindow window(std::get<sealwright::Resources>(resources));
     window.show();
     out_of_memory.reset();

@@ -14,6 +14,7 @@
 // Usage: long_line_bench [--runs N]            every case; a table on stdout
 //        long_line_bench --case BYTES ACTION   one case (encrypt or decrypt); one line
 #include "bench/case_output.h"
+#include "bench/long_texts.h"
 #include "bench/window_bench.h"
 #include "core/fernet.h"
 #include "fields/line_field.h"
@@ -62,28 +63,6 @@ double mib(long kib) {
     return static_cast<double>(kib) / 1024.0;
 }
 
-// A line of words, as a pasted paragraph would be: lower-case ASCII words of 2 to 9 letters
-// and blanks, from a fixed pseudo-random sequence, exactly size bytes long.
-std::string words_line(std::size_t size) {
-    std::string line;
-    line.reserve(size);
-    std::uint32_t state = 12345;
-    const auto next = [&state] {
-        state = state * 1664525u + 1013904223u;
-        return state >> 16;
-    };
-    while (line.size() < size) {
-        const std::size_t length = 2 + next() % 8;
-        for (std::size_t i = 0; i < length && line.size() < size; ++i) {
-            line.push_back(static_cast<char>('a' + next() % 26));
-        }
-        if (line.size() < size) {
-            line.push_back(' ');
-        }
-    }
-    return line;
-}
-
 // Counts the paint events that a widget gets.
 class PaintCounter final : public QObject {
 public:
@@ -119,11 +98,6 @@ struct CaseResult {
     double press_peak_mib = 0;
 };
 
-double median(std::vector<double> values) {
-    std::sort(values.begin(), values.end());
-    return values[values.size() / 2];
-}
-
 int run_case(int argc, char** argv, std::size_t size, bool encrypt, int runs) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
         qputenv("QT_QPA_PLATFORM", "offscreen");
@@ -136,7 +110,7 @@ int run_case(int argc, char** argv, std::size_t size, bool encrypt, int runs) {
         fail("benchmark key rejected");
     }
 
-    const std::string text = words_line(size);
+    const std::string text = words_text(qsizetype(size)).toStdString();
     const auto made = fernet_encrypt(*key, as_bytes(text));
     if (!made) {
         fail("fernet_encrypt failed");
@@ -169,11 +143,11 @@ int run_case(int argc, char** argv, std::size_t size, bool encrypt, int runs) {
 
     MainWindow window(resources(), std::make_unique<FailingDialogs>());
     const PageFields& page = encrypt ? window.encrypt_page() : window.decrypt_page();
-    auto* button = window.findChild<QAbstractButton*>(
-        encrypt ? QStringLiteral("encrypt_input_btn") : QStringLiteral("decrypt_input_btn"));
+    QAbstractButton* button =
+        &window_bench::button(window, encrypt ? "encrypt_input_btn" : "decrypt_input_btn");
     auto* notebook = window.findChild<QTabWidget*>(QStringLiteral("tab_control"));
-    if (button == nullptr || notebook == nullptr) {
-        fail("the window has no page button or notebook");
+    if (notebook == nullptr) {
+        fail("the window has no notebook");
     }
     notebook->setCurrentIndex(encrypt ? 1 : 0); // the page must show, so that it is painted
     show_until_exposed(window);
@@ -301,12 +275,7 @@ int run_all(int runs_option) {
 } // namespace
 
 int main(int argc, char** argv) {
-    int runs = 0;
-    for (int i = 1; i < argc; ++i) {
-        if (std::string(argv[i]) == "--runs" && i + 1 < argc) {
-            runs = std::atoi(argv[i + 1]);
-        }
-    }
+    const int runs = int_option(argc, argv, "--runs", 0);
     if (argc >= 4 && std::string(argv[1]) == "--case") {
         const std::size_t size = std::stoul(argv[2]);
         const std::string action = argv[3];

@@ -25,6 +25,7 @@
 // Usage: long_paste_bench [--limit-s S]     every case; a table on stdout
 //        long_paste_bench --case NAME        one case; one line of key=value
 #include "bench/case_output.h"
+#include "bench/long_texts.h"
 #include "bench/window_bench.h"
 #include "core/fernet.h"
 #include "window/images/resources.h"
@@ -84,36 +85,6 @@ double cpu_seconds() {
     return seconds(usage.ru_utime) + seconds(usage.ru_stime);
 }
 
-// A fixed pseudo-random sequence, so that every run pastes the same text.
-class Sequence {
-public:
-    std::uint32_t next(std::uint32_t below) {
-        state_ = state_ * 1664525u + 1013904223u;
-        return (state_ >> 16) % below;
-    }
-
-private:
-    std::uint32_t state_ = 12345;
-};
-
-// Lower-case ASCII words of 2 to 9 letters and blanks, as a pasted paragraph would be, exactly
-// size characters long.
-QString ascii_words(qsizetype size) {
-    QString text;
-    text.reserve(size);
-    Sequence sequence;
-    while (text.size() < size) {
-        const std::uint32_t length = 2 + sequence.next(8);
-        for (std::uint32_t i = 0; i < length && text.size() < size; ++i) {
-            text.append(QChar(u'a' + char16_t(sequence.next(26))));
-        }
-        if (text.size() < size) {
-            text.append(u' ');
-        }
-    }
-    return text;
-}
-
 // Polish words with an emoji every few words, exactly size UTF-16 code units long (the last
 // word is cut where it must be, never inside an emoji).
 QString mixed_scripts(qsizetype size) {
@@ -131,7 +102,7 @@ QString mixed_scripts(qsizetype size) {
     };
     QString text;
     text.reserve(size);
-    Sequence sequence;
+    TextSequence sequence;
     while (text.size() < size) {
         QString piece;
         if (sequence.next(5) == 0) {
@@ -156,7 +127,7 @@ QString toned_emoji(qsizetype count) {
                                         0x1F44C, 0x1F91E, 0x1F476, 0x1F4AA};
     QString text;
     text.reserve(4 * count);
-    Sequence sequence;
+    TextSequence sequence;
     for (qsizetype i = 0; i < count; ++i) {
         const std::array<char32_t, 2> pair{bases[sequence.next(bases.size())],
                                            char32_t(0x1F3FB + sequence.next(5))};
@@ -172,7 +143,7 @@ QString token_near_the_limit() {
     if (!key) {
         fail("the benchmark's key text is not a key");
     }
-    const QByteArray plaintext = ascii_words(7'400'000).toLatin1();
+    const QByteArray plaintext = words_text(7'400'000).toLatin1();
     const auto token = fernet_encrypt(
         *key, as_bytes(std::string_view(plaintext.constData(), std::size_t(plaintext.size()))));
     if (!token || qsizetype(token->size()) > max_field_length) {
@@ -182,7 +153,7 @@ QString token_near_the_limit() {
 }
 
 QString ascii_1mb() {
-    return ascii_words(1'000'000);
+    return words_text(1'000'000);
 }
 QString mixed_100k() {
     return mixed_scripts(100'000);
@@ -191,16 +162,16 @@ QString emoji_30k() {
     return toned_emoji(30'000);
 }
 QString ascii_50mb() {
-    return ascii_words(50'000'000);
+    return words_text(50'000'000);
 }
 QString ascii_at_the_limit() {
-    return ascii_words(max_field_length);
+    return words_text(max_field_length);
 }
 QString emoji_at_the_limit() {
     return toned_emoji(max_field_length / 4);
 }
 QString ascii_beyond_the_limit() {
-    return ascii_words(max_field_length + 1);
+    return words_text(max_field_length + 1);
 }
 
 struct PasteCase {
@@ -358,11 +329,6 @@ Clock::time_point wait_for_answer(PaintWatch& field, const MeasuringDialogs& dia
         }
         QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
     }
-}
-
-double median(std::vector<double> values) {
-    std::sort(values.begin(), values.end());
-    return values[values.size() / 2];
 }
 
 QAccessibleTextInterface* text_interface(QWidget* field) {

@@ -15,6 +15,7 @@
 //
 // Usage: long_session_bench [--rounds N] [--size CHARS] [--warm-up N] [--max-rise-kib K]
 //        (defaults: 400 rounds of 2,000 characters, the first of them the warm-up)
+#include "bench/long_texts.h"
 #include "bench/window_bench.h"
 #include "fields/line_field.h"
 #include "window/main_window.h"
@@ -26,8 +27,6 @@
 #include <QClipboard>
 #include <cstdint>
 #include <cstdio>
-#include <cstdlib>
-#include <cstring>
 #include <string>
 
 namespace {
@@ -35,28 +34,11 @@ namespace {
 using namespace sealwright;
 using namespace window_bench;
 
-// The text of a round: words of Latin, Cyrillic and CJK letters from a pseudo-random sequence
-// seeded with the round, exactly size UTF-16 code units long.
+// The text of a round: words of Latin, Cyrillic and CJK letters, from a sequence seeded with the
+// round, exactly size UTF-16 code units long.
 QString round_text(int round, qsizetype size) {
-    static const char16_t letters[] = u"abcdefghijklmnopqrstuvwxyzäöüßпривет世界語";
-    constexpr std::size_t letter_count = sizeof letters / sizeof letters[0] - 1;
-    std::uint32_t state = 2654435761u * std::uint32_t(round + 1);
-    const auto next = [&state] {
-        state = state * 1664525u + 1013904223u;
-        return state >> 16;
-    };
-    QString text;
-    text.reserve(size);
-    while (text.size() < size) {
-        const std::uint32_t length = 2 + next() % 8;
-        for (std::uint32_t i = 0; i < length && text.size() < size; ++i) {
-            text += QChar(letters[next() % letter_count]);
-        }
-        if (text.size() < size) {
-            text += QLatin1Char(' ');
-        }
-    }
-    return text;
+    return words_text(size, u"abcdefghijklmnopqrstuvwxyzäöüßпривет世界語",
+                      2654435761u * std::uint32_t(round + 1));
 }
 
 // Replaces the field's whole text as assistive technology does, through the bridge's call.
@@ -71,30 +53,13 @@ void set_as_assistive_technology(fields::LineField& field, const QString& text) 
     }
 }
 
-QAbstractButton& button(const MainWindow& window, const char* name) {
-    auto* found = window.findChild<QAbstractButton*>(QLatin1String(name));
-    if (found == nullptr) {
-        fail(std::string("the window has no button ") + name);
-    }
-    return *found;
-}
-
-int int_argument(int argc, char** argv, const char* name, int fallback) {
-    for (int i = 1; i + 1 < argc; ++i) {
-        if (std::strcmp(argv[i], name) == 0) {
-            return std::atoi(argv[i + 1]);
-        }
-    }
-    return fallback;
-}
-
 } // namespace
 
 int main(int argc, char** argv) {
-    const int rounds = int_argument(argc, argv, "--rounds", 400);
-    const int size = int_argument(argc, argv, "--size", 2000);
-    const int warm_up = int_argument(argc, argv, "--warm-up", 1);
-    const long max_rise_kib = int_argument(argc, argv, "--max-rise-kib", 1024);
+    const int rounds = int_option(argc, argv, "--rounds", 400);
+    const int size = int_option(argc, argv, "--size", 2000);
+    const int warm_up = int_option(argc, argv, "--warm-up", 1);
+    const long max_rise_kib = int_option(argc, argv, "--max-rise-kib", 1024);
     if (rounds <= warm_up || warm_up < 1 || size <= 0) {
         fail("--rounds must be more than --warm-up, which is at least 1, and --size more than 0");
     }

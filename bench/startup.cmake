@@ -8,3 +8,11 @@ target_link_libraries(bare_window PRIVATE Qt6::Widgets sealwright_warnings)
 # it is built: the part of the ratio that any text before the first map costs.
 add_executable(text_floor ${CMAKE_CURRENT_LIST_DIR}/text_floor.cpp)
 target_link_libraries(text_floor PRIVATE Qt6::Widgets sealwright_warnings)
+
+# The start-up map's stop at the first frame (bench/startup_map.py): a library loaded with
+# LD_PRELOAD into the program, or into the two windows above, that ends it right after its first
+# frame and writes what it used until then.
+find_package(Fontconfig REQUIRED)
+add_library(first_frame SHARED ${CMAKE_CURRENT_LIST_DIR}/first_frame.cpp)
+target_link_libraries(first_frame PRIVATE Qt6::Gui Fontconfig::Fontconfig ${CMAKE_DL_LIBS}
+                      sealwright_warnings)

@@ -19,11 +19,9 @@ install(CODE "
                     COMMAND_ERROR_IS_FATAL ANY)
   endif()")
 
-# The program looks for its images and translations in ../share/sealwright/res beside its
-# executable.
-set(image_dir ${PROJECT_SOURCE_DIR}/window/images/res)
-install(FILES ${image_dir}/icon.ico ${image_dir}/logo.png ${image_dir}/icon.png
-              ${SEALWRIGHT_TRANSLATION_FILES}
+# The program looks for its images (as window/images/image_files.h names them) and translations
+# in ../share/sealwright/res beside its executable.
+install(FILES ${SEALWRIGHT_IMAGE_FILES} ${SEALWRIGHT_TRANSLATION_FILES}
         DESTINATION ${CMAKE_INSTALL_DATADIR}/sealwright/res)
 # The strength hint's common words, a separate work under its own licence that the program
 # reads as data, with that licence beside it: in ../share/sealwright/words beside the executable.

@@ -5,7 +5,7 @@
 #include "core/base64url.h"
 #include "core/base64url_detail.h"
 #include "core/fernet_detail.h"
-#include "core/libcrypto.h"
+#include "core/libcrypto_functions.h"
 #include "core/openssl_handles.h"
 #include "core/pkcs7.h"
 #include "core/token_layout.h"
@@ -164,14 +164,11 @@ Result<PlaintextBytes, TokenRejected> fernet_decrypt(const FernetKey& key,
     if (token.empty() || token[0] != version) {
         return TokenRejected{};
     }
-    if (token.size() < version_size + timestamp_size) {
-        return TokenRejected{};
+    if (token.size() < version_size + timestamp_size + hmac_size) {
+        return TokenRejected{}; // no room for the timestamp and the tag
     }
     // The tag is checked before anything is decrypted: an altered token, or one made under
     // another key, never reaches the cipher.
-    if (token.size() < version_size + timestamp_size + hmac_size) {
-        return TokenRejected{};
-    }
     const std::size_t signed_size = token.size() - hmac_size;
     std::uint8_t tag[hmac_size];
     if (!sign(*crypto, key, ByteView(token.data(), signed_size), tag) ||

@@ -5,7 +5,7 @@
 #include "core/base64url_detail.h"
 #include "core/fernet.h"
 #include "core/file_descriptor.h"
-#include "core/libcrypto.h"
+#include "core/libcrypto_functions.h"
 
 #include <cerrno>
 #include <fcntl.h>

@@ -2,7 +2,7 @@
 // no code outside this header calls a *_free function.
 #pragma once
 
-#include "core/libcrypto.h"
+#include "core/libcrypto_functions.h"
 
 #include <memory>
 

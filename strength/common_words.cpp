@@ -1,6 +1,5 @@
 #include "strength/common_words.h"
 
-#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -16,8 +15,6 @@
 namespace sealwright {
 
 namespace {
-
-const QString default_xdg_data_dirs = QStringLiteral("/usr/local/share:/usr/share");
 
 // Lines spread evenly over the file that are checked when it is opened, and the longest line
 // that is looked for around each: a few dozen small pieces of the file are read, whatever its
@@ -202,23 +199,6 @@ WordLookup CommonWordList::look_up(std::string_view lowered) const noexcept {
     return result;
 }
 
-QStringList program_word_list_dirs(const QString& executable_dir, const QString& xdg_data_dirs) {
-    const QDir executable(executable_dir);
-    QStringList dirs{
-        QDir::cleanPath(executable.filePath(QStringLiteral("words"))),
-        QDir::cleanPath(executable.filePath(QStringLiteral("../share/sealwright/words"))),
-    };
-    const QString data_dirs = xdg_data_dirs.isEmpty() ? default_xdg_data_dirs : xdg_data_dirs;
-    for (const QString& data_dir : data_dirs.split(u':', Qt::SkipEmptyParts)) {
-        // Relative entries are invalid in $XDG_DATA_DIRS and are ignored.
-        if (QDir::isAbsolutePath(data_dir)) {
-            dirs.append(QDir::cleanPath(data_dir + QStringLiteral("/sealwright/words")));
-        }
-    }
-    dirs.removeDuplicates();
-    return dirs;
-}
-
 std::unique_ptr<const CommonWordList> find_common_words(const QStringList& dirs) {
     for (const QString& dir : dirs) {
         const QString path = QDir(dir).filePath(common_words_file);
@@ -237,10 +217,7 @@ const CommonWordList* common_words_of_this_process() {
     ProcessList& process = process_list();
     if (!process.looked) {
         process.looked = true;
-        process.list = find_common_words(
-            process.dirs ? *process.dirs
-                         : program_word_list_dirs(QCoreApplication::applicationDirPath(),
-                                                  qEnvironmentVariable("XDG_DATA_DIRS")));
+        process.list = process.dirs ? find_common_words(*process.dirs) : nullptr;
     }
     return process.list.get();
 }

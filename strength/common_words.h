@@ -63,23 +63,17 @@ private:
     std::uint32_t largest_list_size_;
 };
 
-// The program's own folders for the list, in the order they are searched: words beside the
-// executable (the build tree), the installed share/sealwright/words relative to the executable,
-// then sealwright/words under each folder of xdg_data_dirs (as program_resource_dirs reads it).
-// Never the working directory, whose files anyone may have put there.
-[[nodiscard]] QStringList program_word_list_dirs(const QString& executable_dir,
-                                                 const QString& xdg_data_dirs);
-
 // The list in the first of dirs that holds a usable one (see CommonWordList::open), or nullptr.
 [[nodiscard]] std::unique_ptr<const CommonWordList> find_common_words(const QStringList& dirs);
 
-// The list the strength hint uses: found in the program's own folders (program_word_list_dirs of
-// this process) on the first call and kept for the rest of the process, or nullptr when there is
-// none. Needs the application object.
+// The list the strength hint uses: found in the folders given to look_for_common_words_in on the
+// first call and kept for the rest of the process, or nullptr when there is none (or no folders
+// were given).
 [[nodiscard]] const CommonWordList* common_words_of_this_process();
 
-// Makes common_words_of_this_process look in dirs instead: for tests and benchmarks, whose
-// executables lie elsewhere. Takes effect only before that function's first call.
+// Makes common_words_of_this_process look in dirs: the program's own folders for the list, which
+// the window finds (resources/data_folders.h), or a test's or benchmark's. Takes effect only
+// before that function's first call.
 void look_for_common_words_in(const QStringList& dirs);
 
 } // namespace sealwright

@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds Sealwright with its tests, and runs every test.
+# Installs what is missing, builds Sealwright with its tests, runs every test, then the checks
+# of formatting, includes and translations that CI runs beside the tests.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -12,3 +13,5 @@ cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBUILD_TESTING=ON \
   -DSEALWRIGHT_WERROR="$werror" -DSEALWRIGHT_BENCH=ON >/dev/null
 cmake --build "$build" -j"$(nproc)"
 ctest --test-dir "$build" --output-on-failure -j"$(nproc)"
+tools/check-format
+tools/check-translations

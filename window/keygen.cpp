@@ -1,11 +1,11 @@
 #include "window/keygen.h"
 
-#include "core/crypto_library.h"
+#include "core/crypto_library_available.h"
 #include "core/key_file.h"
 #include "window/messages/crypto_library_message.h"
 #include "window/messages/dialogs.h"
 #include "window/messages/wait_cursor.h"
-#include "window/word_prompt/secret_word.h"
+#include "window/utf8_text.h"
 
 #include <QCoreApplication>
 #include <QString>

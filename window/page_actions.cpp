@@ -1,6 +1,6 @@
 #include "window/page_actions.h"
 
-#include "core/crypto_library.h"
+#include "core/crypto_library_available.h"
 #include "core/fernet.h"
 #include "core/key_file.h"
 #include "fields/line_field.h"
@@ -67,12 +67,13 @@ void refocus_input(const PageFields& page) {
     page.input->setFocus(Qt::OtherFocusReason);
 }
 
-// The key to run a page's action with, or nullopt after telling the user why there is none.
-// The checks run in a fixed order: the key file is there, it can be read, the input is not
-// empty, and the file holds a key. The file is read on every call, so that a key generated in
+// The start that Encrypt and Decrypt share: the key to run a page's action with, or nullopt
+// after telling the user why the action can't run. The checks run in a fixed order: the key file
+// is there, it can be read, the input is not empty, the file holds a key, and the crypto library
+// that uses the key can be loaded. The file is read on every call, so that a key generated in
 // between is used at once.
-std::optional<FernetKey> key_for_input(Dialogs& dialogs, const PageFields& page,
-                                       const QString& input, const QString& empty_input_message) {
+std::optional<FernetKey> key_for_action(Dialogs& dialogs, const PageFields& page,
+                                        const QString& input, const QString& empty_input_message) {
     if (!key_file_present()) {
         show_missing_key_file(dialogs);
         return std::nullopt;
@@ -96,6 +97,10 @@ std::optional<FernetKey> key_for_input(Dialogs& dialogs, const PageFields& page,
         show_rejected_key(dialogs);
         return std::nullopt;
     }
+    if (!crypto_library_available()) {
+        show_crypto_library_missing(dialogs);
+        return std::nullopt;
+    }
     return std::move(*key);
 }
 
@@ -115,14 +120,10 @@ std::optional<WaitCursor> wait_cursor_for(const QString& text) {
 
 void encrypter(Dialogs& dialogs, const PageFields& page) {
     const QString text = page.input->text();
-    const auto key = key_for_input(
+    const auto key = key_for_action(
         dialogs, page, text,
         PageActions::tr("I would need at least something to encrypt..\nPlease try that again."));
     if (!key) {
-        return;
-    }
-    if (!crypto_library_available()) {
-        show_crypto_library_missing(dialogs);
         return;
     }
     auto wait = wait_cursor_for(text);
@@ -147,14 +148,10 @@ void encrypter(Dialogs& dialogs, const PageFields& page) {
 
 void decrypter(Dialogs& dialogs, const PageFields& page) {
     const QString text = page.input->text();
-    const auto key = key_for_input(dialogs, page, text,
-                                   PageActions::tr("I would need at least something to be able to "
-                                                   "decrypt..\nPlease try that again."));
+    const auto key = key_for_action(dialogs, page, text,
+                                    PageActions::tr("I would need at least something to be able to "
+                                                    "decrypt..\nPlease try that again."));
     if (!key) {
-        return;
-    }
-    if (!crypto_library_available()) {
-        show_crypto_library_missing(dialogs);
         return;
     }
     auto wait = wait_cursor_for(text);

@@ -29,4 +29,13 @@ SecretBytes encode_utf8(QStringView text) {
     return bytes;
 }
 
+SecretBytes take_utf8(QString& word) {
+    SecretBytes bytes = encode_utf8(word);
+    if (word.isDetached()) {
+        wipe(word.data(), std::size_t(word.size()) * sizeof(QChar));
+    }
+    word = QString();
+    return bytes;
+}
+
 } // namespace sealwright

@@ -1,5 +1,5 @@
-// Strict UTF-8 decoding of decrypted bytes, and the encoding of a plaintext into a buffer that
-// wipes itself.
+// Strict UTF-8 decoding of decrypted bytes, and the encoding of a plaintext or a personal word
+// into a buffer that wipes itself.
 #pragma once
 
 #include "core/secret_bytes.h"
@@ -20,5 +20,11 @@ namespace sealwright {
 // The UTF-8 bytes of text, in one block that no other buffer preceded: nothing of it is left
 // behind when it goes. A lone surrogate becomes "?", as QString::toUtf8 makes it.
 [[nodiscard]] SecretBytes encode_utf8(QStringView text);
+
+// Hands a personal word to the key derivation without leaving copies behind: gives its UTF-8
+// bytes (encode_utf8), then overwrites the word's characters and empties it. Characters that
+// other strings still share can't be reached; the caller holds the only copy when the prompt
+// that made it is gone.
+[[nodiscard]] SecretBytes take_utf8(QString& word);
 
 } // namespace sealwright

@@ -1,5 +1,5 @@
 // The crypto library, loaded on first use: found and complete, or refused whole.
-#include "core/libcrypto.h"
+#include "core/libcrypto_functions.h"
 
 #include <gtest/gtest.h>
 

@@ -2,7 +2,7 @@
 // the library: one message that names it and says that no key or token can be made until it is
 // installed, and nothing changed. ctest runs this class with a wrong library first on
 // LD_LIBRARY_PATH; elsewhere it is skipped.
-#include "core/crypto_library.h"
+#include "core/crypto_library_available.h"
 #include "tests/window/window_fixture.h"
 
 #include <QAction>

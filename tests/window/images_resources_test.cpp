@@ -1,4 +1,5 @@
 // Reducing the images, and finding and loading the res files.
+#include "resources/data_folders.h"
 #include "tests/qt/hostile_images.h"
 #include "tests/window/window_fixture.h"
 #include "window/images/encoded_icon_engine.h"

@@ -1,6 +1,5 @@
 // The window from the keyboard alone: the menu by its mnemonic and by F10, Return in each input
 // field as its page's button, and where the focus goes after each message and result.
-#include "core/fernet.h"
 #include "tests/window/counting_appearances.h"
 #include "tests/window/window_fixture.h"
 
@@ -29,17 +28,6 @@ private:
 };
 
 namespace {
-
-QString token_of(const QByteArray& key_text, const QString& text) {
-    const auto key = sealwright::parse_key(std::string_view(key_text.data(), key_text.size()));
-    const QByteArray bytes = text.toUtf8();
-    if (!key) {
-        return {};
-    }
-    const auto token = sealwright::fernet_encrypt(
-        *key, sealwright::as_bytes(std::string_view(bytes.data(), bytes.size())));
-    return token ? QString::fromLatin1(token->data(), qsizetype(token->size())) : QString();
-}
 
 // What a message said, without when it was shown.
 QStringList described(const std::vector<ShownDialog>& shown) {
@@ -133,9 +121,8 @@ void KeyboardTest::return_in_a_field_acts_as_its_button() {
     const sealwright::PageFields& page =
         decrypt_page ? window_->decrypt_page() : window_->encrypt_page();
     auto* button = item<QPushButton>(decrypt_page ? "decrypt_input_btn" : "encrypt_input_btn");
-    const QString text = input == QStringLiteral("token")
-                             ? token_of(key_text_of("word"), QStringLiteral("the text"))
-                             : input;
+    const QString text =
+        input == QStringLiteral("token") ? token_of(key_text_of("word"), "the text") : input;
     page.input->setText(text);
 
     button->setFocus();

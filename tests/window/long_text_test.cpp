@@ -1,7 +1,6 @@
 // Texts of megabytes through the window: Copy to Clipboard gives the whole result, marked secret
 // on the Decrypt page, and the copied token opens to the whole text again. What the field itself
 // does with long texts is tested with the field (tests/fields).
-#include "core/fernet.h"
 #include "tests/qt/long_texts.h"
 #include "tests/window/window_fixture.h"
 
@@ -18,21 +17,6 @@ private slots:
     void copy_gives_the_whole_result();
 };
 
-namespace {
-
-QString token_of(const QByteArray& key_text, const QString& text) {
-    const auto key = sealwright::parse_key(std::string_view(key_text.data(), key_text.size()));
-    const QByteArray bytes = text.toUtf8();
-    if (!key) {
-        return {};
-    }
-    const auto token = sealwright::fernet_encrypt(
-        *key, sealwright::as_bytes(std::string_view(bytes.data(), bytes.size())));
-    return token ? QString::fromLatin1(token->data(), qsizetype(token->size())) : QString();
-}
-
-} // namespace
-
 void LongTextTest::copy_gives_the_whole_result_data() {
     QTest::addColumn<bool>("decrypt_page");
     QTest::newRow("Decrypt page, marked secret") << true;
@@ -46,7 +30,7 @@ void LongTextTest::copy_gives_the_whole_result() {
     const QString text = mixed_long_text();
     const sealwright::PageFields& page =
         decrypt_page ? window_->decrypt_page() : window_->encrypt_page();
-    page.input->setText(decrypt_page ? token_of(key_text, text) : text);
+    page.input->setText(decrypt_page ? token_of(key_text, text.toUtf8()) : text);
     press(decrypt_page ? "decrypt_input_btn" : "encrypt_input_btn");
     QVERIFY(dialogs_->shown.empty());
     const QString result = page.output->text();

@@ -66,23 +66,6 @@ const QString not_text_text =
     QStringLiteral("The token is valid, but what it holds is not text (it isn't UTF-8).\nIt was "
                    "made by another program and can't be shown here.");
 
-// The token of plaintext under key_text, made by the codec directly. Where it can't be made,
-// the current test fails and the empty text given back fails the test's own checks too.
-QString token_of(const QByteArray& key_text, const QByteArray& plaintext) {
-    const auto key = sealwright::parse_key(std::string_view(key_text.data(), key_text.size()));
-    if (!key) {
-        QTest::qFail("the test's key text is not a key", __FILE__, __LINE__);
-        return {};
-    }
-    const auto token = sealwright::fernet_encrypt(
-        *key, sealwright::as_bytes(std::string_view(plaintext.data(), plaintext.size())));
-    if (!token) {
-        QTest::qFail("the codec made no token", __FILE__, __LINE__);
-        return {};
-    }
-    return QString::fromLatin1(token->data(), qsizetype(token->size()));
-}
-
 bool is_token_text(const QString& text) {
     return !text.isEmpty() && std::all_of(text.begin(), text.end(), [](QChar c) {
         return (c >= u'A' && c <= u'Z') || (c >= u'a' && c <= u'z') || (c >= u'0' && c <= u'9') ||

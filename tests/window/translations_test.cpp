@@ -22,8 +22,8 @@ class TranslationsTest : public WindowFixture {
 private slots:
     void message_languages_data();
     void message_languages();
-    void ten_languages_data();
-    void ten_languages();
+    void every_language_data();
+    void every_language();
     void arabic_mirrors_the_window();
     void english_unchanged_data();
     void english_unchanged();
@@ -180,7 +180,7 @@ void TranslationsTest::message_languages() {
     QCOMPARE(sealwright::message_languages(lc_all, lc_messages, lang, language), languages);
 }
 
-void TranslationsTest::ten_languages_data() {
+void TranslationsTest::every_language_data() {
     QTest::addColumn<QByteArray>("lang");
     QTest::addColumn<QByteArray>("language");
     QTest::addColumn<QString>("loaded");
@@ -210,7 +210,7 @@ void TranslationsTest::ten_languages_data() {
     row("Arabic", "ar_EG.UTF-8", "ar", "ar", "&ملف", "أُلغي!", {"ألغِ", "إلغاء"}, Qt::RightToLeft);
 }
 
-void TranslationsTest::ten_languages() {
+void TranslationsTest::every_language() {
     QFETCH(QByteArray, lang);
     QFETCH(QByteArray, language);
     QFETCH(QString, loaded);

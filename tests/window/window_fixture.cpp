@@ -1,6 +1,7 @@
 // The window tests' shared fixture and helpers.
 #include "tests/window/window_fixture.h"
 
+#include "core/fernet.h"
 #include "core/key_file.h"
 #include "window/images/image_reduce.h"
 
@@ -49,6 +50,22 @@ QByteArray key_text_of(const QByteArray& word_utf8) {
         qFatal("cannot derive the test key");
     }
     return QByteArray(key->data(), qsizetype(key->size()));
+}
+
+QString token_of(const QByteArray& key_text, const QByteArray& plaintext, const char* file,
+                 int line) {
+    const auto key = sealwright::parse_key(std::string_view(key_text.data(), key_text.size()));
+    if (!key) {
+        QTest::qFail("the test's key text is not a key", file, line);
+        return {};
+    }
+    const auto token = sealwright::fernet_encrypt(
+        *key, sealwright::as_bytes(std::string_view(plaintext.data(), plaintext.size())));
+    if (!token) {
+        QTest::qFail("the codec made no token", file, line);
+        return {};
+    }
+    return QString::fromLatin1(token->data(), qsizetype(token->size()));
 }
 
 void WindowFixture::init() {

@@ -80,3 +80,8 @@ QImage test_image(int width, int height, QImage::Format format = QImage::Format_
 sealwright::Resources test_resources();
 // The key file's text for a personal word, as key generation writes it.
 QByteArray key_text_of(const QByteArray& word_utf8);
+// The token of plaintext under key_text, made by the codec directly. Where it can't be made, the
+// current test fails at the caller's line, and the empty text given back fails the test's own
+// checks too.
+QString token_of(const QByteArray& key_text, const QByteArray& plaintext,
+                 const char* file = __builtin_FILE(), int line = __builtin_LINE());

@@ -2,6 +2,7 @@
 // program's own folders, so that a list put in the working directory changes nothing; a damaged,
 // truncated or oversized one passed over as a missing one is; and without a list the hint still
 // judges what it knows without one, and never shows the word.
+#include "resources/data_folders.h"
 #include "tests/qt/test_classes.h"
 #include "window/word_prompt/strength_hint.h"
 

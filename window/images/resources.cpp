@@ -1,6 +1,7 @@
 #include "window/images/resources.h"
 
 #include "core/file_descriptor.h"
+#include "resources/data_folders.h"
 #include "window/images/encoded_icon_engine.h"
 #include "window/images/icon_file.h"
 #include "window/images/image_reduce.h"
@@ -8,10 +9,7 @@
 #include "window/images/png_image_data.h"
 
 #include <QBuffer>
-#include <QCoreApplication>
-#include <QDir>
 #include <QFile>
-#include <QFileInfo>
 #include <QImageReader>
 #include <cerrno>
 #include <cstring>
@@ -23,8 +21,6 @@
 namespace sealwright {
 
 namespace {
-
-const QString default_xdg_data_dirs = QStringLiteral("/usr/local/share:/usr/share");
 
 ResourceFailure not_found(const QString& name, const QStringList& dirs) {
     return {QStringLiteral("sealwright: cannot start: the image file res/%1 is missing "
@@ -153,41 +149,6 @@ std::variant<QIcon, ResourceFailure> load_icon(const QStringList& dirs, const QS
 
 } // namespace
 
-QStringList program_resource_dirs(const QString& executable_dir, const QString& xdg_data_dirs) {
-    const QDir executable(executable_dir);
-    QStringList dirs{
-        QDir::cleanPath(executable.filePath(QStringLiteral("res"))),
-        QDir::cleanPath(executable.filePath(QStringLiteral("../share/sealwright/res"))),
-    };
-    const QString data_dirs = xdg_data_dirs.isEmpty() ? default_xdg_data_dirs : xdg_data_dirs;
-    for (const QString& data_dir : data_dirs.split(u':', Qt::SkipEmptyParts)) {
-        // Relative entries are invalid in $XDG_DATA_DIRS and are ignored.
-        if (QDir::isAbsolutePath(data_dir)) {
-            dirs.append(QDir::cleanPath(data_dir + QStringLiteral("/sealwright/res")));
-        }
-    }
-    dirs.removeDuplicates();
-    return dirs;
-}
-
-QStringList resource_dirs(const QString& working_dir, const QString& executable_dir,
-                          const QString& xdg_data_dirs) {
-    QStringList dirs{QDir::cleanPath(QDir(working_dir).filePath(QStringLiteral("res")))};
-    dirs.append(program_resource_dirs(executable_dir, xdg_data_dirs));
-    dirs.removeDuplicates();
-    return dirs;
-}
-
-QString find_resource(const QStringList& dirs, const QString& name) {
-    for (const QString& dir : dirs) {
-        const QFileInfo file(QDir(dir).filePath(name));
-        if (file.isFile()) {
-            return file.filePath();
-        }
-    }
-    return {};
-}
-
 std::variant<Resources, ResourceFailure> load_resources(const QStringList& dirs) {
     auto icon = load_icon(dirs, window_icon_file);
     if (auto* failure = std::get_if<ResourceFailure>(&icon)) {
@@ -207,16 +168,6 @@ std::variant<Resources, ResourceFailure> load_resources(const QStringList& dirs)
     return Resources{std::get<QIcon>(std::move(icon)), reduce_image(logo_image, logo_reduction),
                      reduce_image(small_icon_image, small_icon_reduction), logo_image,
                      small_icon_image};
-}
-
-QStringList resource_dirs_of_this_process() {
-    return resource_dirs(QDir::currentPath(), QCoreApplication::applicationDirPath(),
-                         qEnvironmentVariable("XDG_DATA_DIRS"));
-}
-
-QStringList program_resource_dirs_of_this_process() {
-    return program_resource_dirs(QCoreApplication::applicationDirPath(),
-                                 qEnvironmentVariable("XDG_DATA_DIRS"));
 }
 
 } // namespace sealwright

@@ -1,6 +1,8 @@
 // Finding and loading the window's three images at start-up.
 #pragma once
 
+#include "window/images/image_files.h"
+
 #include <QIcon>
 #include <QImage>
 #include <QSize>
@@ -9,27 +11,6 @@
 #include <variant>
 
 namespace sealwright {
-
-// The files in the folder res, by their role.
-inline const QString window_icon_file = QStringLiteral("icon.ico");
-inline const QString logo_file = QStringLiteral("logo.png");
-inline const QString small_icon_file = QStringLiteral("icon.png");
-
-// The program's own folders for its res files, in the order they are searched: res beside the
-// executable, the installed share/sealwright/res relative to the executable, then
-// sealwright/res under each folder of xdg_data_dirs (a colon-separated list like
-// $XDG_DATA_DIRS; an empty one means /usr/local/share:/usr/share).
-[[nodiscard]] QStringList program_resource_dirs(const QString& executable_dir,
-                                                const QString& xdg_data_dirs);
-
-// The folders that may hold the res files: res in the working directory, then the program's own
-// (program_resource_dirs).
-[[nodiscard]] QStringList resource_dirs(const QString& working_dir, const QString& executable_dir,
-                                        const QString& xdg_data_dirs);
-
-// The path of name in the first folder of dirs that holds it as a file (following symbolic
-// links), or an empty string when none does.
-[[nodiscard]] QString find_resource(const QStringList& dirs, const QString& name);
 
 // Bounds on what is read from the res files, far above the real images; a file past either is
 // refused before any of its pixels is decoded. No image file is larger than this in bytes.
@@ -69,16 +50,9 @@ struct ResourceFailure {
     QString message;
 };
 
-// Finds the three files, reads each whole within the bounds above and decodes the two images.
-// The window icon's sizes are checked, header by header, but not decoded: that is left until
-// the window shows it.
+// Finds the three files in dirs (resource_dirs in resources/data_folders.h), reads each whole
+// within the bounds above and decodes the two images. The window icon's sizes are checked, header
+// by header, but not decoded: that is left until the window shows it.
 [[nodiscard]] std::variant<Resources, ResourceFailure> load_resources(const QStringList& dirs);
-
-// The folders for this process: its working directory, its executable and $XDG_DATA_DIRS.
-[[nodiscard]] QStringList resource_dirs_of_this_process();
-
-// The program's own folders for this process, from its executable and $XDG_DATA_DIRS: the ones
-// its translations come from, which a folder the program merely runs in can't change.
-[[nodiscard]] QStringList program_resource_dirs_of_this_process();
 
 } // namespace sealwright

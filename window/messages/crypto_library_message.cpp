@@ -1,6 +1,6 @@
 #include "window/messages/crypto_library_message.h"
 
-#include "core/crypto_library.h"
+#include "core/crypto_library_available.h"
 
 #include <QCoreApplication>
 #include <QString>

@@ -1,6 +1,6 @@
 #include "window/translations/translations.h"
 
-#include "window/images/resources.h"
+#include "resources/data_folders.h"
 #include "window/translations/translation_file.h"
 
 #include <QGuiApplication>

@@ -1,5 +1,8 @@
 #include "window/word_prompt/strength_hint.h"
 
+#include "resources/data_folders.h"
+
+#include "strength/common_words.h"
 #include "strength/word_strength.h"
 
 #include <QCoreApplication>
@@ -93,6 +96,10 @@ QStringList every_strength_hint() {
     }
     hints.removeDuplicates();
     return hints;
+}
+
+void look_for_common_words_in_program_folders() {
+    look_for_common_words_in(program_word_list_dirs_of_this_process());
 }
 
 } // namespace sealwright

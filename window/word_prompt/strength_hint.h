@@ -15,4 +15,9 @@ namespace sealwright {
 // the longest.
 [[nodiscard]] QStringList every_strength_hint();
 
+// Makes the hint look up common words in the list in the program's own folders
+// (program_word_list_dirs_of_this_process in resources/data_folders.h). Call it once at start-up,
+// with the application object made; the list itself is opened when a hint first needs it.
+void look_for_common_words_in_program_folders();
+
 } // namespace sealwright

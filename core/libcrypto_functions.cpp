@@ -1,6 +1,6 @@
-#include "core/libcrypto.h"
+#include "core/libcrypto_functions.h"
 
-#include "core/crypto_library.h"
+#include "core/crypto_library_available.h"
 
 #include <dlfcn.h>
 #include <string_view>

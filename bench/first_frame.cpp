@@ -1,0 +1,148 @@
+// Ends a Qt program at its first frame, for the start-up map (bench/startup_map.py); nothing of
+// it is in the program. Loaded with LD_PRELOAD, it watches the application's events from the
+// moment the application object is made. Right after the first Expose event of a shown window
+// has been handled (the first frame is painted by then), it writes one line of what the process
+// has used so far and ends the process with status 0, before any window closes or any
+// destructor runs:
+//   main_thread_cpu_ms  the main thread's processor time (CLOCK_THREAD_CPUTIME_ID)
+//   process_cpu_ms      user + system time of every thread of the process (getrusage)
+//   vm_rss_kib          the resident memory (VmRSS of /proc/self/status)
+//   trim_returned_kib   how much less resident memory malloc_trim(0) leaves then
+// to the file that SEALWRIGHT_FIRST_FRAME_REPORT names, or to stderr; and, when
+// SEALWRIGHT_FIRST_FRAME_SMAPS names a file, a copy of /proc/self/smaps there first.
+//
+// With SEALWRIGHT_FIRST_FRAME_NO_FONT_WARM_UP=1, FcInit called from any thread but the main one
+// does nothing, which turns a font warm-up on a second thread off: the toolkit then loads the
+// font configuration on the main thread, as it would without the warm-up.
+#include <QCoreApplication>
+#include <QEvent>
+#include <QWindow>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <ctime>
+#include <dlfcn.h>
+#include <fontconfig/fontconfig.h>
+#include <malloc.h>
+#include <sys/resource.h>
+#include <sys/syscall.h>
+#include <unistd.h>
+
+namespace {
+
+long vm_rss_kib() {
+    std::FILE* status = std::fopen("/proc/self/status", "r");
+    if (status == nullptr) {
+        return -1;
+    }
+    char line[256];
+    long kib = -1;
+    while (std::fgets(line, sizeof line, status) != nullptr) {
+        if (std::strncmp(line, "VmRSS:", 6) == 0) {
+            kib = std::strtol(line + 6, nullptr, 10);
+            break;
+        }
+    }
+    std::fclose(status);
+    return kib;
+}
+
+double ms_of(const timeval& time) {
+    return double(time.tv_sec) * 1000.0 + double(time.tv_usec) / 1000.0;
+}
+
+// Copies /proc/self/smaps to the file SEALWRIGHT_FIRST_FRAME_SMAPS names, when it names one:
+// the resident memory mapping by mapping, to see where it goes.
+void copy_smaps() {
+    const char* path = std::getenv("SEALWRIGHT_FIRST_FRAME_SMAPS");
+    if (path == nullptr || *path == '\0') {
+        return;
+    }
+    std::FILE* in = std::fopen("/proc/self/smaps", "r");
+    std::FILE* out = std::fopen(path, "w");
+    char buffer[4096];
+    std::size_t got = 0;
+    while (in != nullptr && out != nullptr &&
+           (got = std::fread(buffer, 1, sizeof buffer, in)) > 0) {
+        if (std::fwrite(buffer, 1, got, out) != got) {
+            std::_Exit(3);
+        }
+    }
+    if (in == nullptr || out == nullptr || std::fclose(out) != 0) {
+        std::_Exit(3);
+    }
+    std::fclose(in);
+}
+
+[[noreturn]] void report_and_end() {
+    copy_smaps();
+    timespec thread_time = {};
+    if (clock_gettime(CLOCK_THREAD_CPUTIME_ID, &thread_time) != 0) {
+        std::_Exit(3);
+    }
+    rusage usage = {};
+    if (getrusage(RUSAGE_SELF, &usage) != 0) {
+        std::_Exit(3);
+    }
+    const long rss = vm_rss_kib();
+    malloc_trim(0);
+    const long trimmed = vm_rss_kib();
+    char line[256];
+    const int length = std::snprintf(
+        line, sizeof line,
+        "main_thread_cpu_ms=%.3f process_cpu_ms=%.3f vm_rss_kib=%ld trim_returned_kib=%ld\n",
+        double(thread_time.tv_sec) * 1000.0 + double(thread_time.tv_nsec) / 1e6,
+        ms_of(usage.ru_utime) + ms_of(usage.ru_stime), rss, rss - trimmed);
+    std::FILE* out = stderr;
+    const char* path = std::getenv("SEALWRIGHT_FIRST_FRAME_REPORT");
+    if (path != nullptr && *path != '\0') {
+        out = std::fopen(path, "w");
+        if (out == nullptr) {
+            std::_Exit(3);
+        }
+    }
+    if (length <= 0 || std::fputs(line, out) < 0 || std::fflush(out) != 0) {
+        std::_Exit(3);
+    }
+    std::_Exit(0);
+}
+
+class FirstFrame final : public QObject {
+public:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (!seen_ && event->type() == QEvent::Expose) {
+            auto* window = qobject_cast<QWindow*>(watched);
+            if (window != nullptr && window->isExposed()) {
+                seen_ = true;
+                // Queued: runs once the Expose event, and the paint it brings, is handled.
+                QMetaObject::invokeMethod(
+                    this, [] { report_and_end(); }, Qt::QueuedConnection);
+            }
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    bool seen_ = false;
+};
+
+void watch_application() {
+    QCoreApplication* app = QCoreApplication::instance();
+    auto* watcher = new FirstFrame;
+    watcher->moveToThread(app->thread());
+    app->installEventFilter(watcher);
+}
+
+} // namespace
+
+Q_COREAPP_STARTUP_FUNCTION(watch_application)
+
+extern "C" FcBool FcInit() {
+    using Real = FcBool (*)();
+    static const auto real = reinterpret_cast<Real>(dlsym(RTLD_NEXT, "FcInit"));
+    const char* off = std::getenv("SEALWRIGHT_FIRST_FRAME_NO_FONT_WARM_UP");
+    if (off != nullptr && std::strcmp(off, "1") == 0 && getpid() != pid_t(syscall(SYS_gettid))) {
+        return FcTrue;
+    }
+    return real != nullptr ? real() : FcFalse;
+}
