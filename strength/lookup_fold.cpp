@@ -219,8 +219,27 @@ std::u32string fold_for_lookup(std::u32string_view text) {
 }
 
 QString fold_for_lookup(const QString& text) {
-    const std::u32string folded = fold_for_lookup(text.toStdU32String());
-    return QString::fromStdU32String(folded);
+    // Code point by code point; a lone surrogate is taken as it is, as the estimator reads it.
+    std::u32string points;
+    points.reserve(static_cast<std::size_t>(text.size()));
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        if (text[i].isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate()) {
+            points.push_back(QChar::surrogateToUcs4(text[i], text[i + 1]));
+            ++i;
+        } else {
+            points.push_back(text[i].unicode());
+        }
+    }
+    QString folded;
+    for (const char32_t c : fold_for_lookup(points)) {
+        if (QChar::requiresSurrogates(c)) {
+            folded += QChar(QChar::highSurrogate(c));
+            folded += QChar(QChar::lowSurrogate(c));
+        } else {
+            folded += QChar(static_cast<char16_t>(c));
+        }
+    }
+    return folded;
 }
 
 } // namespace sealwright
