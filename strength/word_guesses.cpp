@@ -260,6 +260,8 @@ public:
         // The fewest bits for the first i characters where they end with a word of the list and
         // a separator after it: a phrase that the next word may go on with.
         Bits phrase(n + 1, std::numeric_limits<double>::infinity());
+        // The same for words run together without a separator.
+        Bits joined(n + 1, std::numeric_limits<double>::infinity());
         const KeyboardSteps steps(std::u32string_view(lowered_.data(), lowered_.size()));
         const std::u32string_view keys(keys_.data(), keys_.size());
         for (std::size_t start = 0; start < n; ++start) {
@@ -275,16 +277,35 @@ public:
             const auto offer_word = [&](std::size_t end, double bits, bool in_phrase) {
                 const double total = (in_phrase ? phrase[start] : before) + bits;
                 cheapest[end] = std::min(cheapest[end], total);
-                // A phrase goes on only after a word of two characters or more: single letters
-                // between marks are what random words are made of.
-                if (end < n && end >= start + 2 && is_separator(keys_[end])) {
+                // A phrase goes on only after a word of two characters or more, or a letter
+                // elided before an apostrophe ("t'aime", "l'amore"): single letters between
+                // other marks are what random words are made of.
+                const bool elided = end == start + 1 && in_phrase && end < n &&
+                                    (keys_[end] == U'\'' || keys_[end] == 0x2019);
+                if (end < n && (end >= start + 2 || elided) && is_separator(keys_[end])) {
                     cheapest[end + 1] = std::min(cheapest[end + 1], total + phrase_separator_bits);
                     phrase[end + 1] = std::min(phrase[end + 1], total + phrase_separator_bits);
+                } else if (end < n && end >= start + 3) {
+                    // Words of three characters or more run together ("ichliebedich"): the next
+                    // one may go on with the phrase, for the missing separator's bit.
+                    joined[end] = std::min(joined[end], total + phrase_separator_bits);
                 }
             };
-            find_words(start, folded_text_, offer, offer_word);
+            // A word of three characters or more after such a run-together word costs its whole
+            // rank (no share: without separators, where words begin is a guess too).
+            const auto offer_joined = [&](std::size_t end, double rank_and_capitals) {
+                if (end < start + 3) {
+                    return;
+                }
+                const double total = joined[start] + rank_and_capitals + phrase_word_bits;
+                cheapest[end] = std::min(cheapest[end], total);
+                if (end < n) {
+                    joined[end] = std::min(joined[end], total + phrase_separator_bits);
+                }
+            };
+            find_words(start, folded_text_, offer, offer_word, offer_joined);
             if (substituted_) {
-                find_words(start, plain_text_, offer, offer_word);
+                find_words(start, plain_text_, offer, offer_word, offer_joined);
             }
             steps.find_walks(start,
                              [&](std::size_t end, double bits) { offer(end, bits + part_bits); });
@@ -321,9 +342,9 @@ private:
     // Common words of every length, and stems of them, from `start` on in the text (the word
     // folded, or with digits and symbols read as the letters they stand for). A word of the list
     // may be followed by a separator of the phrase it begins.
-    template <typename Offer, typename OfferWord>
-    void find_words(std::size_t start, const Utf8Text& text, Offer& offer,
-                    OfferWord& offer_word) const {
+    template <typename Offer, typename OfferWord, typename OfferJoined>
+    void find_words(std::size_t start, const Utf8Text& text, Offer& offer, OfferWord& offer_word,
+                    OfferJoined& offer_joined) const {
         if (words_ == nullptr || text.offsets[start] == text.offsets[start + 1]) {
             return; // no list, or a character that folds to nothing: the other parts still count
         }
@@ -343,11 +364,9 @@ private:
             if (found.is_word) {
                 const double rank_bits = std::log2(double(std::max<std::uint32_t>(found.rank, 1)));
                 offer_word(end, bits + rank_bits + word_bits, false);
-                if (length >= 2) {
-                    offer_word(end,
-                               bits - part_bits + phrase_rank_share * rank_bits + phrase_word_bits,
-                               true);
-                }
+                offer_word(end, bits - part_bits + phrase_rank_share * rank_bits + phrase_word_bits,
+                           true);
+                offer_joined(end, bits - part_bits + rank_bits);
             } else if (length >= shortest_stem) {
                 // A stem: the start of some word of the list, cut where a search that cuts
                 // every word at every place would find it.

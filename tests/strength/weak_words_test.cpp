@@ -104,6 +104,11 @@ void WeakWordsTest::phrases_data() {
     QTest::newRow("de run together") << QStringLiteral("ichliebedich") << weak;
     QTest::newRow("fr elision") << QStringLiteral("je t'aime") << weak;
     QTest::newRow("fr run together") << QStringLiteral("jetaime") << weak;
+    // Longer phrases of less common words: never strong (their words' ranks keep them fair).
+    QTest::newRow("fr elisions and blanks")
+        << QStringLiteral("je t'aime mon amour") << WordRating::fair;
+    QTest::newRow("fr longer, run together")
+        << QStringLiteral("jetaimemonamour") << WordRating::fair;
     QTest::newRow("es with blanks") << QStringLiteral("te amo") << weak;
     QTest::newRow("pt_BR run together") << QStringLiteral("euteamo") << weak;
     QTest::newRow("it with blanks") << QStringLiteral("ti amo") << weak;
@@ -116,9 +121,6 @@ void WeakWordsTest::phrases_data() {
 }
 
 void WeakWordsTest::phrases() {
-    // Words run together pay for each word as for the first of a phrase: this one is rated
-    // fair, at 41.4 bits of the 41.3 that weak ends at.
-    QEXPECT_FAIL("de run together", "rated fair by a tenth of a bit", Continue);
     check_rating();
 }
 
