@@ -1,7 +1,7 @@
 #include "strength/script_alphabet.h"
 
 #include <QChar>
-#include <bitset>
+#include <cmath>
 
 namespace sealwright {
 
@@ -122,18 +122,16 @@ Set set_of(char32_t c) noexcept {
 
 } // namespace
 
-double alphabet_size(std::u32string_view word) noexcept {
-    std::bitset<set_count> seen;
-    for (const char32_t c : word) {
-        seen.set(set_of(c));
-    }
-    double size = 0;
-    for (unsigned set = 0; set < set_count; ++set) {
-        if (seen.test(set)) {
-            size += set_sizes[set];
-        }
-    }
-    return size;
+unsigned character_set(char32_t c) noexcept {
+    return set_of(c);
+}
+
+unsigned set_count() noexcept {
+    return Set::set_count;
+}
+
+double character_bits(char32_t c) noexcept {
+    return std::log2(set_sizes[set_of(c)]);
 }
 
 } // namespace sealwright

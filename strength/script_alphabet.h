@@ -1,15 +1,19 @@
-// The alphabet a search must try for each character of a word, taken from the character's
-// script: a search that knows the script tries only its letters (Latin letters, digits and
-// symbols; Cyrillic; Arabic; kana; the common ideographs), not every character there is.
+// The characters a search must try for each character of a word, taken from the character's
+// own script and kind: a search that knows the script tries only its letters (Latin letters,
+// digits and symbols; Cyrillic; Arabic; kana; the common ideographs), not every character there
+// is, and a character of another script in the same word changes nothing of that.
 #pragma once
-
-#include <string_view>
 
 namespace sealwright {
 
-// The number of characters a search tries at each place of the word: the sum of the sizes of
-// the character sets (lower-case Latin, digits, Cyrillic capitals, hiragana, ...) that the
-// word's characters come from.
-[[nodiscard]] double alphabet_size(std::u32string_view word) noexcept;
+// The set a search tries the character from (lower-case Latin, digits, Cyrillic capitals,
+// hiragana, the common ideographs, ...), as a number that tells the sets apart.
+[[nodiscard]] unsigned character_set(char32_t c) noexcept;
+
+// The number of sets: character_set is below it.
+[[nodiscard]] unsigned set_count() noexcept;
+
+// The bits for trying the character from its set: log2 of the set's size.
+[[nodiscard]] double character_bits(char32_t c) noexcept;
 
 } // namespace sealwright

@@ -1,10 +1,13 @@
 // How many guesses, in bits, a guessing program needs for a word at most: the cheapest way to
-// put the word together from common words of the window's languages, keyboard walks,
-// repetitions, runs of the alphabet, years and, for the rest, characters tried one by one from
-// the alphabets of their scripts. The work is bounded: of a long word only its start and its end
-// are read (scored_length in strength/word_strength.h). The common words are those of
-// common_words_of_this_process (strength/common_words.h); without a list, no part is
-// taken as one.
+// put the word together from common words of the window's languages (of every length, looked up
+// in their folded form, strength/lookup_fold.h, and in phrases), keyboard walks, repetitions,
+// runs of the alphabet, years, dates, phone numbers and groups of digits
+// (strength/word_patterns.h) and, for the rest, characters tried one by one, each from its own
+// script's set (strength/script_alphabet.h). A common word takes the place of characters only
+// where it costs less than they do. The work is bounded: of a long word only its start and its
+// end are read (scored_length in strength/word_strength.h). The common words are those of
+// common_words_of_this_process (strength/common_words.h); without a list, no part is taken as
+// one.
 #pragma once
 
 #include <cstddef>
