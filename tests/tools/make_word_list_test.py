@@ -38,13 +38,13 @@ class LatinSpellingTest(unittest.TestCase):
 
     def test_arabizi(self):
         for word, forms in [
-            ("حبيبي", ["7bibi", "7abibi"]),
+            ("حبيبي", ["7bibi", "7abibi", "habibi"]),
             ("انا", ["ana"]),
             ("نور", ["nour", "nor"]),
-            ("الحب", ["al7b", "el7b"]),
-            ("عمري", ["3mri", "3amri"]),
-            ("خالد", ["5ald"]),
-            ("سماء", ["sma2", "sama2"]),
+            ("الحب", ["al7b", "el7b", "elhb"]),
+            ("عمري", ["3mri", "3amri", "amri"]),
+            ("خالد", ["5ald", "khald"]),
+            ("سماء", ["sma2", "sama2", "sama"]),
         ]:
             with self.subTest(word=word):
                 self.assertEqual(maker.arabizi_forms(word), forms)
