@@ -6,6 +6,8 @@
 #include "window/messages/spoken_note.h"
 #include "window/word_prompt/strength_hint.h"
 
+#include "strength/common_words.h"
+
 #include <QDialogButtonBox>
 #include <QFontMetrics>
 #include <QLabel>
@@ -62,6 +64,11 @@ WordPrompt::WordPrompt(const QString& title, const QString& label, Dialogs& dial
     hint_->setFixedHeight(hint_height);
 
     connect(field_, &fields::LineField::textChanged, this, &WordPrompt::show_hint);
+    // The common words are read and checked on a thread of their own while the prompt opens;
+    // until they are ready the hint stays empty rather than rate a common word without them,
+    // and it shows the word's rating as soon as they are.
+    start_loading_common_words();
+    when_common_words_ready(this, [this] { show_hint(field_->text()); });
     connect(field_, &fields::LineField::tooLong, this, [this](qsizetype would_hold) {
         run_action(dialogs_, [this, would_hold] { show_too_long_input(dialogs_, would_hold); });
     });
@@ -75,7 +82,8 @@ QString WordPrompt::take_word() {
 }
 
 void WordPrompt::show_hint(const QString& word) {
-    const QString hint = strength_hint(word);
+    // Without the common words a key press costs no rating at all.
+    const QString hint = common_words_ready() ? strength_hint(word) : QString();
     if (hint == hint_->text()) {
         return;
     }
