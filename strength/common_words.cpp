@@ -18,6 +18,7 @@
 #include <new>
 #include <optional>
 #include <sys/stat.h>
+#include <system_error>
 #include <thread>
 #include <unistd.h>
 #include <utility>
@@ -218,10 +219,11 @@ struct ProcessList {
 
     // Makes list the process's; with the mutex held.
     void install(std::unique_ptr<const CommonWordList> found) {
-        list.store(found.get(), std::memory_order_release);
+        const CommonWordList* const pointer = found.get();
         if (found) {
             kept.push_back(std::move(found));
         }
+        list.store(pointer, std::memory_order_release);
         stage = Stage::done;
         ready.store(true, std::memory_order_release);
     }
@@ -253,6 +255,16 @@ struct ProcessList {
         }
     }
 };
+
+// What look finds, or no list when it runs out of memory on the way.
+std::unique_ptr<const CommonWordList>
+safely(const std::function<std::unique_ptr<const CommonWordList>()>& look) noexcept {
+    try {
+        return look();
+    } catch (const std::bad_alloc&) {
+        return nullptr;
+    }
+}
 
 ProcessList& process_list() {
     static ProcessList list;
@@ -392,16 +404,22 @@ void start_loading_common_words() {
         process.announcer = std::make_unique<QObject>();
     }
     process.wait_for_loader(); // one that ended before the list was forgotten
-    process.loader = std::thread([&process, look = process.looker()] {
-        std::unique_ptr<const CommonWordList> found = look();
-        {
-            const std::lock_guard done(process.mutex);
-            process.install(std::move(found));
-        }
-        // The process's list lives to the process's end, and so does the announcer.
-        static_cast<void>(QMetaObject::invokeMethod(
-            process.announcer.get(), [&process] { process.announce(); }, Qt::QueuedConnection));
-    });
+    auto look = process.looker();
+    try {
+        process.loader = std::thread([&process, look] {
+            std::unique_ptr<const CommonWordList> found = safely(look);
+            {
+                const std::lock_guard done(process.mutex);
+                process.install(std::move(found));
+            }
+            // The process's list lives to the process's end, and so does the announcer.
+            static_cast<void>(QMetaObject::invokeMethod(
+                process.announcer.get(), [&process] { process.announce(); }, Qt::QueuedConnection));
+        });
+    } catch (const std::system_error&) {
+        // No thread to be had: looked for here instead, once.
+        process.install(safely(look));
+    }
 }
 
 bool common_words_ready() noexcept {
@@ -423,7 +441,7 @@ const CommonWordList* common_words_of_this_process() {
     }
     const std::lock_guard lock(process.mutex);
     if (process.stage == ProcessList::Stage::not_started) {
-        process.install(process.looker()());
+        process.install(safely(process.looker()));
     }
     // While the list is being looked for on its thread: none yet.
     return process.list.load(std::memory_order_acquire);
