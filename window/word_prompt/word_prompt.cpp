@@ -82,7 +82,8 @@ QString WordPrompt::take_word() {
 }
 
 void WordPrompt::show_hint(const QString& word) {
-    // Without the common words a key press costs no rating at all.
+    // No rating until the common words are ready: none that would take a common word for a
+    // strong one, and no work on a key press meanwhile.
     const QString hint = common_words_ready() ? strength_hint(word) : QString();
     if (hint == hint_->text()) {
         return;
