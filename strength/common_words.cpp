@@ -201,13 +201,13 @@ struct ProcessList {
     std::thread loader;
     // Every list made the process's, kept to its end, so that no pointer given out dangles.
     std::vector<std::unique_ptr<const CommonWordList>> kept;
+    // Lives on the thread that started or first waited for the looking (the window's), and runs
+    // there what waits for the list.
+    std::unique_ptr<QObject> announcer;
+    std::vector<std::pair<QPointer<QObject>, std::function<void()>>> waiting;
 
     std::atomic<const CommonWordList*> list{nullptr};
     std::atomic<bool> ready{false};
-
-    // Lives on the thread that started the looking, and runs there what waits for its end.
-    std::unique_ptr<QObject> announcer;
-    std::vector<std::pair<QPointer<QObject>, std::function<void()>>> waiting;
 
     ~ProcessList() { wait_for_loader(); }
 
@@ -217,7 +217,7 @@ struct ProcessList {
         }
     }
 
-    // Makes list the process's; with the mutex held.
+    // Makes list the process's, and has what waits for it run; with the mutex held.
     void install(std::unique_ptr<const CommonWordList> found) {
         const CommonWordList* const pointer = found.get();
         if (found) {
@@ -226,6 +226,11 @@ struct ProcessList {
         list.store(pointer, std::memory_order_release);
         stage = Stage::done;
         ready.store(true, std::memory_order_release);
+        if (announcer) {
+            // The announcer lives to the process's end, and so does this.
+            static_cast<void>(QMetaObject::invokeMethod(
+                announcer.get(), [this] { announce(); }, Qt::QueuedConnection));
+        }
     }
 
     // What looks for the list: the test's own, or the folders' search.
@@ -244,10 +249,14 @@ struct ProcessList {
     // Runs what waits for the list, once it is ready (an announcement of an earlier looking,
     // forgotten since, leaves the waiting as it is).
     void announce() {
-        if (!ready.load(std::memory_order_acquire)) {
-            return;
+        std::vector<std::pair<QPointer<QObject>, std::function<void()>>> now;
+        {
+            const std::lock_guard lock(mutex);
+            if (!ready.load(std::memory_order_acquire)) {
+                return;
+            }
+            now = std::exchange(waiting, {});
         }
-        auto now = std::exchange(waiting, {});
         for (auto& [context, done] : now) {
             if (context) {
                 done();
@@ -408,13 +417,8 @@ void start_loading_common_words() {
     try {
         process.loader = std::thread([&process, look] {
             std::unique_ptr<const CommonWordList> found = safely(look);
-            {
-                const std::lock_guard done(process.mutex);
-                process.install(std::move(found));
-            }
-            // The process's list lives to the process's end, and so does the announcer.
-            static_cast<void>(QMetaObject::invokeMethod(
-                process.announcer.get(), [&process] { process.announce(); }, Qt::QueuedConnection));
+            const std::lock_guard done(process.mutex);
+            process.install(std::move(found));
         });
     } catch (const std::system_error&) {
         // No thread to be had: looked for here instead, once.
@@ -428,8 +432,14 @@ bool common_words_ready() noexcept {
 
 void when_common_words_ready(QObject* context, std::function<void()> done) {
     ProcessList& process = process_list();
-    if (common_words_ready() || !process.announcer) {
+    const std::lock_guard lock(process.mutex);
+    if (process.ready.load(std::memory_order_acquire)) {
+        static_cast<void>(
+            QMetaObject::invokeMethod(context, std::move(done), Qt::QueuedConnection));
         return;
+    }
+    if (!process.announcer) {
+        process.announcer = std::make_unique<QObject>();
     }
     process.waiting.emplace_back(QPointer<QObject>(context), std::move(done));
 }

@@ -100,9 +100,10 @@ void start_loading_common_words();
 // True once the process's list has been looked for, found or not.
 [[nodiscard]] bool common_words_ready() noexcept;
 
-// Calls done on the window's thread when the looking that start_loading_common_words started
-// has ended, unless context has been destroyed by then. Call it on the thread that started the
-// looking, while common_words_ready() is false; otherwise done is never called.
+// Calls done later, from the event loop of the calling thread (the window's), once the process's
+// list has been looked for: when the looking under way ends, or soon when it has ended
+// already; never when context has been destroyed by then. When no looking has started, done
+// waits for the first.
 void when_common_words_ready(QObject* context, std::function<void()> done);
 
 // The list the strength hint uses, kept for the rest of the process, or nullptr when there is

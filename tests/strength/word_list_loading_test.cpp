@@ -1,9 +1,10 @@
 // Loading the process's word list on a thread of its own: while it loads, the estimate's look-ups
-// get no list at once instead of waiting for it; when it is ready, what waits for it runs on the
-// thread that started the loading, unless it has gone by then; the loading runs once however
-// often it is started; and a process that never started it looks for the list when it first
-// needs it. Each case holds the loading at a gate that the test opens, so that what is seen
-// while it loads doesn't depend on how fast the thread runs.
+// get no list at once instead of waiting for it; when it is ready, what waits for it runs from
+// the event loop of the thread that started the loading (also what waits once the list is
+// ready), unless it has gone by then; the loading runs once however often it is started; a
+// process that never started it looks for the list when it first needs it. Most cases hold the
+// loading at a gate that the test opens, so that what is seen while it loads doesn't depend on
+// how fast the thread runs.
 #include "tests/qt/test_classes.h"
 #include "tests/strength/gated_load.h"
 #include "tests/strength/word_lists.h"
@@ -12,6 +13,7 @@
 #include "strength/word_strength.h"
 
 #include <QObject>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QThread>
 #include <memory>
@@ -35,6 +37,7 @@ private slots:
     void no_list_found_is_ready_too();
     void gone_context_is_not_called();
     void list_is_looked_for_when_first_needed();
+    void folders_are_searched_on_the_thread();
 };
 
 void WordListLoadingTest::list_loads_off_the_starting_thread() {
@@ -67,10 +70,13 @@ void WordListLoadingTest::list_loads_off_the_starting_thread() {
     QVERIFY(list->look_up("password").is_word);
     QVERIFY(sealwright::estimate_strength(QStringLiteral("password")).rating <=
             sealwright::WordRating::weak);
-    // Once it is ready, starting again loads nothing and nothing more is called.
+    // Once it is ready, starting again loads nothing, and what waits for it then runs from the
+    // event loop, not at once.
     sealwright::start_loading_common_words();
-    sealwright::when_common_words_ready(&context, [&] { ++calls; });
-    QCoreApplication::processEvents();
+    int later_calls = 0;
+    sealwright::when_common_words_ready(&context, [&] { ++later_calls; });
+    QCOMPARE(later_calls, 0);
+    QTRY_COMPARE(later_calls, 1);
     QCOMPARE(load.runs(), 1);
     QCOMPARE(calls, 1);
 }
@@ -115,6 +121,30 @@ void WordListLoadingTest::list_is_looked_for_when_first_needed() {
     QCOMPARE(load.runs(), 1);
     sealwright::start_loading_common_words();
     QCOMPARE(load.runs(), 1);
+}
+
+void WordListLoadingTest::folders_are_searched_on_the_thread() {
+    // The folders last looked in, searched again by the thread: a damaged list passed over, the
+    // next one taken.
+    QTemporaryDir damaged;
+    QTemporaryDir whole;
+    QVERIFY(word_lists::write_file(damaged.filePath(sealwright::common_words_file),
+                                   word_lists::valid_list(true).chopped(1)));
+    QVERIFY(word_lists::write_file(whole.filePath(sealwright::common_words_file), found_list()));
+    sealwright::look_for_common_words_in({damaged.path(), whole.path()});
+    sealwright::load_common_words_with(nullptr);
+    QVERIFY(!sealwright::common_words_ready());
+    sealwright::start_loading_common_words();
+    bool called = false;
+    QObject context;
+    sealwright::when_common_words_ready(&context, [&] { called = true; });
+    QTRY_VERIFY(called);
+    const CommonWordList* list = sealwright::common_words_of_this_process();
+    QVERIFY(list != nullptr);
+    QVERIFY(list->look_up("w01234").is_word);
+    QVERIFY(!list->look_up({word_lists::planted_word.constData(),
+                            std::size_t(word_lists::planted_word.size())})
+                 .is_word);
 }
 
 SEALWRIGHT_TEST_CLASS(WordListLoadingTest)
