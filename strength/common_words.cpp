@@ -1,26 +1,33 @@
 #include "strength/common_words.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QMetaObject>
+#include <QPointer>
 #include <algorithm>
+#include <atomic>
+#include <cerrno>
 #include <charconv>
+#include <climits>
+#include <cstdlib>
+#include <cstring>
 #include <fcntl.h>
+#include <mutex>
+#include <new>
 #include <optional>
-#include <sys/mman.h>
 #include <sys/stat.h>
+#include <system_error>
+#include <thread>
 #include <unistd.h>
+#include <utility>
 #include <vector>
 
 namespace sealwright {
 
 namespace {
 
-// Lines spread evenly over the file that are checked when it is opened, and the longest line
-// that is looked for around each: a few dozen small pieces of the file are read, whatever its
-// size.
-constexpr std::size_t checked_lines = 64;
-constexpr std::size_t longest_line = 4096;
 // The largest size of a language's list that the first line may give.
 constexpr std::uint32_t most_words_of_a_language = 100'000'000;
 
@@ -31,6 +38,8 @@ struct Line {
     bool well_formed = false; // "word<TAB>digits", the rank all of what follows the tab
 };
 
+// The line that begins at begin in a list that ends with a line break; its rank only when asked
+// for. Reads no further than the line's end.
 Line line_at(std::string_view list, std::size_t begin, bool with_rank = false) noexcept {
     std::size_t end = list.find('\n', begin);
     if (end == std::string_view::npos) {
@@ -41,8 +50,12 @@ Line line_at(std::string_view list, std::size_t begin, bool with_rank = false) n
     Line result{line.substr(0, tab), 0, end + 1, false};
     if (with_rank && tab != std::string_view::npos) {
         const char* const last = line.data() + line.size();
-        const auto [stop, error] = std::from_chars(line.data() + tab + 1, last, result.rank);
-        result.well_formed = error == std::errc() && stop == last;
+        const char* const first = line.data() + tab + 1;
+        // from_chars alone would take a leading minus sign.
+        if (first != last && *first >= '0' && *first <= '9') {
+            const auto [stop, error] = std::from_chars(first, last, result.rank);
+            result.well_formed = error == std::errc() && stop == last;
+        }
     }
     return result;
 }
@@ -52,80 +65,212 @@ struct CheckedList {
     std::uint32_t largest_list_size = 0;
 };
 
-// Up to size bytes of the file from at, fewer at its end, read into buffer; empty when they
-// can't be read.
-std::string_view read_piece(int fd, std::size_t at, std::size_t size, std::size_t file_size,
-                            std::vector<char>& buffer) {
-    size = std::min(size, file_size - std::min(at, file_size));
-    buffer.resize(size);
-    std::size_t done = 0;
-    while (done < size) {
-        const ssize_t got = ::pread(fd, buffer.data() + done, size - done, off_t(at + done));
-        if (got <= 0) {
-            return {};
-        }
-        done += std::size_t(got);
-    }
-    return {buffer.data(), size};
-}
-
-// Where the words begin and the size the first line gives, when the file begins with such a
-// line and ends with a line break, and lines spread over it are words with ranks, in order. The
-// lines are read with pread, a few dozen small pieces, so that checking maps none of the file
-// into the process: only look-ups do.
-std::optional<CheckedList> checked_list(int fd, std::size_t size) {
-    std::vector<char> buffer;
-    if (read_piece(fd, size - 1, 1, size, buffer) != "\n") {
+// Where the words begin and the size the first line gives, when every line of the list is as
+// CommonWordList says: one pass over the bytes, each line read once and compared once with the
+// line before it, so the check takes time in step with the list's size.
+std::optional<CheckedList> checked_list(std::string_view list) {
+    if (list.empty() || list.back() != '\n' || list.front() != '\t') {
         return std::nullopt;
     }
-    const std::string_view head = read_piece(fd, 0, longest_line + 1, size, buffer);
-    if (head.empty() || head.front() != '\t') {
-        return std::nullopt;
-    }
-    const Line first = line_at(head, 0, true);
-    if (!first.well_formed || first.rank == 0 || first.rank > most_words_of_a_language ||
-        first.next > head.size() || first.next >= size) {
-        return std::nullopt; // not a size, or no line break within the first piece
-    }
-    std::string previous;
-    std::size_t checked_from = first.next; // a line's start
-    for (std::size_t i = 1; i <= checked_lines; ++i) {
-        // The line that holds the byte i / (checked_lines + 1) of the way through the file, or
-        // the one after the last one checked.
-        const std::size_t target = std::max(checked_from, size / (checked_lines + 1) * i);
-        if (target >= size) {
-            break;
-        }
-        const std::size_t from =
-            std::max(checked_from, target > longest_line ? target - longest_line : 0);
-        const std::string_view piece = read_piece(fd, from, 2 * longest_line + 1, size, buffer);
-        if (piece.empty()) {
+    CheckedList checked;
+    std::string_view previous;
+    std::size_t begin = 0;
+    while (begin < list.size()) {
+        // The line break within the longest line, looked for no further: a long line is
+        // refused without reading it to its end.
+        const std::size_t room = std::min(common_words_longest_line, list.size() - begin);
+        const void* const end = std::memchr(list.data() + begin, '\n', room);
+        if (end == nullptr) {
             return std::nullopt;
         }
-        std::size_t begin = target - from;
-        while (begin > 0 && piece[begin - 1] != '\n') {
-            --begin;
-        }
-        if (begin == 0 && from != checked_from) {
-            return std::nullopt; // a line longer than any word's
-        }
-        const Line line = line_at(piece, begin, true);
-        if (!line.well_formed || line.word.empty() || line.next > piece.size() ||
-            line.next - begin > longest_line || line.word <= previous) {
+        const std::size_t line_end = std::size_t(static_cast<const char*>(end) - list.data());
+        const Line line = line_at(list.substr(0, line_end + 1), begin, true);
+        if (!line.well_formed || line.rank == 0) {
             return std::nullopt;
         }
-        previous.assign(line.word);
-        checked_from = from + line.next;
+        if (begin == 0) {
+            // The first line: "<TAB>size".
+            if (!line.word.empty() || line.rank > most_words_of_a_language) {
+                return std::nullopt;
+            }
+            checked.largest_list_size = line.rank;
+            checked.first_word = line.next;
+        } else if (line.word.empty() || line.word <= previous) {
+            return std::nullopt; // no word, or out of order, or a word twice
+        } else {
+            previous = line.word;
+        }
+        begin = line.next;
     }
-    return CheckedList{first.next, first.rank};
+    if (checked.first_word == list.size()) {
+        return std::nullopt; // a first line and no word
+    }
+    return checked;
 }
 
-// The list of the process, with the folders it is looked for in.
-struct ProcessList {
-    std::optional<QStringList> dirs;
-    bool looked = false;
-    std::unique_ptr<const CommonWordList> list;
+// Who may own what the list is read from: root and the user the program runs as.
+bool trusted_owner(const struct stat& status) noexcept {
+    return status.st_uid == 0 || status.st_uid == ::geteuid();
+}
+
+// A folder that no one but a trusted owner can change: not writable by its group or others,
+// unless its sticky bit keeps others from renaming or removing what they don't own.
+bool trusted_folder(int fd) noexcept {
+    struct stat status = {};
+    return ::fstat(fd, &status) == 0 && S_ISDIR(status.st_mode) && trusted_owner(status) &&
+           ((status.st_mode & (S_IWGRP | S_IWOTH)) == 0 || (status.st_mode & S_ISVTX) != 0);
+}
+
+bool trusted_file(const struct stat& status) noexcept {
+    return S_ISREG(status.st_mode) && trusted_owner(status) &&
+           (status.st_mode & (S_IWGRP | S_IWOTH)) == 0;
+}
+
+// Closes a descriptor when it goes.
+class Descriptor {
+public:
+    explicit Descriptor(int fd = -1) noexcept : fd_(fd) {}
+    ~Descriptor() { reset(); }
+    Descriptor(const Descriptor&) = delete;
+    Descriptor& operator=(const Descriptor&) = delete;
+    [[nodiscard]] int get() const noexcept { return fd_; }
+    [[nodiscard]] int release() noexcept { return std::exchange(fd_, -1); }
+    void reset(int fd = -1) noexcept {
+        if (fd_ >= 0) {
+            static_cast<void>(::close(fd_));
+        }
+        fd_ = fd;
+    }
+
+private:
+    int fd_;
 };
+
+// The file at path, opened for reading only when every folder from the root to it and the file
+// itself are trusted; -1 otherwise. The path is resolved first, then walked one component at a
+// time from the opened root without following any link, each opened folder checked on its
+// descriptor before the next is opened in it: a component swapped for a link or another folder
+// after the resolving is refused.
+int open_trusted(const QString& path) {
+    const QByteArray name = QFile::encodeName(path);
+    char* const resolved = ::realpath(name.constData(), nullptr);
+    if (resolved == nullptr) {
+        return -1;
+    }
+    const std::string real(resolved);
+    std::free(resolved);
+    Descriptor folder(::open("/", O_PATH | O_DIRECTORY | O_CLOEXEC));
+    if (folder.get() < 0 || !trusted_folder(folder.get())) {
+        return -1;
+    }
+    std::size_t begin = 1;
+    while (true) {
+        const std::size_t slash = real.find('/', begin);
+        const std::string part =
+            real.substr(begin, slash == std::string::npos ? std::string::npos : slash - begin);
+        if (slash == std::string::npos) {
+            // The file. Non-blocking, so that a named pipe put in its place can't hold the
+            // reading up; refused below as no regular file.
+            Descriptor file(::openat(folder.get(), part.c_str(),
+                                     O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));
+            struct stat status = {};
+            if (file.get() < 0 || ::fstat(file.get(), &status) != 0 || !trusted_file(status)) {
+                return -1;
+            }
+            return file.release();
+        }
+        folder.reset(
+            ::openat(folder.get(), part.c_str(), O_PATH | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
+        if (folder.get() < 0 || !trusted_folder(folder.get())) {
+            return -1;
+        }
+        begin = slash + 1;
+    }
+}
+
+// The process's list, and how far the looking for it has come.
+struct ProcessList {
+    enum class Stage { not_started, loading, done };
+
+    std::mutex mutex; // guards what follows, up to list
+    Stage stage = Stage::not_started;
+    std::optional<QStringList> dirs;
+    std::function<std::unique_ptr<const CommonWordList>()> load;
+    std::thread loader;
+    // Every list made the process's, kept to its end, so that no pointer given out dangles.
+    std::vector<std::unique_ptr<const CommonWordList>> kept;
+    // Lives on the thread that started or first waited for the looking (the window's), and runs
+    // there what waits for the list.
+    std::unique_ptr<QObject> announcer;
+    std::vector<std::pair<QPointer<QObject>, std::function<void()>>> waiting;
+
+    std::atomic<const CommonWordList*> list{nullptr};
+    std::atomic<bool> ready{false};
+
+    ~ProcessList() { wait_for_loader(); }
+
+    void wait_for_loader() {
+        if (loader.joinable()) {
+            loader.join();
+        }
+    }
+
+    // Makes list the process's, and has what waits for it run; with the mutex held.
+    void install(std::unique_ptr<const CommonWordList> found) {
+        const CommonWordList* const pointer = found.get();
+        if (found) {
+            kept.push_back(std::move(found));
+        }
+        list.store(pointer, std::memory_order_release);
+        stage = Stage::done;
+        ready.store(true, std::memory_order_release);
+        if (announcer) {
+            // The announcer lives to the process's end, and so does this.
+            static_cast<void>(QMetaObject::invokeMethod(
+                announcer.get(), [this] { announce(); }, Qt::QueuedConnection));
+        }
+    }
+
+    // What looks for the list: the test's own, or the folders' search.
+    std::function<std::unique_ptr<const CommonWordList>()> looker() {
+        if (load) {
+            return load;
+        }
+        // Without folders handed in, there is no list to look for.
+        QStringList folders = dirs ? *dirs : QStringList();
+        return [folders = std::move(folders)] {
+            return find_common_words(folders);
+        };
+    }
+
+    // Runs what waits for the list, once it is ready (an announcement of an earlier looking,
+    // forgotten since, leaves the waiting as it is).
+    void announce() {
+        std::vector<std::pair<QPointer<QObject>, std::function<void()>>> now;
+        {
+            const std::lock_guard lock(mutex);
+            if (!ready.load(std::memory_order_acquire)) {
+                return;
+            }
+            now = std::exchange(waiting, {});
+        }
+        for (auto& [context, done] : now) {
+            if (context) {
+                done();
+            }
+        }
+    }
+};
+
+// What look finds, or no list when it runs out of memory on the way.
+std::unique_ptr<const CommonWordList>
+safely(const std::function<std::unique_ptr<const CommonWordList>()>& look) noexcept {
+    try {
+        return look();
+    } catch (const std::bad_alloc&) {
+        return nullptr;
+    }
+}
 
 ProcessList& process_list() {
     static ProcessList list;
@@ -135,43 +280,67 @@ ProcessList& process_list() {
 } // namespace
 
 std::unique_ptr<const CommonWordList> CommonWordList::open(const QString& path) {
-    const QByteArray name = QFile::encodeName(path);
-    // Non-blocking, so that a named pipe put in its place can't hold the window up.
-    const int fd = ::open(name.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-    if (fd < 0) {
-        return nullptr;
-    }
-    struct stat status = {};
-    void* mapped = MAP_FAILED;
-    std::size_t size = 0;
-    std::optional<CheckedList> checked;
-    if (::fstat(fd, &status) == 0 && S_ISREG(status.st_mode) && status.st_size > 0 &&
-        static_cast<std::uint64_t>(status.st_size) <= common_words_max_size) {
-        size = static_cast<std::size_t>(status.st_size);
-        checked = checked_list(fd, size);
-    }
-    if (checked) {
-        mapped = ::mmap(nullptr, size, PROT_READ, MAP_PRIVATE, fd, 0);
-    }
-    ::close(fd); // the mapping keeps the file
-    if (mapped == MAP_FAILED) {
-        return nullptr;
-    }
-    // A look-up reads a few scattered pages: no read-ahead around them.
-    static_cast<void>(::madvise(mapped, size, MADV_RANDOM));
-    return std::unique_ptr<const CommonWordList>(new CommonWordList(
-        static_cast<const char*>(mapped), size, checked->first_word, checked->largest_list_size));
+    const Descriptor fd(open_trusted(path));
+    return fd.get() < 0 ? nullptr : read(fd.get());
 }
 
-CommonWordList::~CommonWordList() {
-    ::munmap(const_cast<char*>(data_), size_);
+std::unique_ptr<const CommonWordList> CommonWordList::read(int fd) {
+    struct stat status = {};
+    if (::fstat(fd, &status) != 0 || !S_ISREG(status.st_mode) || status.st_size <= 0 ||
+        static_cast<std::uint64_t>(status.st_size) > common_words_max_size) {
+        return nullptr;
+    }
+    const auto size = static_cast<std::size_t>(status.st_size);
+    // One byte more than the file said it held, to tell a file that grew while it was read.
+    std::unique_ptr<char[]> data(new (std::nothrow) char[size + 1]);
+    if (!data) {
+        return nullptr;
+    }
+    std::size_t done = 0;
+    while (done <= size) {
+        const ssize_t got = ::pread(fd, data.get() + done, size + 1 - done, off_t(done));
+        if (got < 0 && errno == EINTR) {
+            continue;
+        }
+        if (got <= 0) {
+            break;
+        }
+        done += std::size_t(got);
+    }
+    if (done != size) {
+        return nullptr; // cut short or grown while it was read, or unreadable
+    }
+    const std::optional<CheckedList> checked = checked_list({data.get(), size});
+    if (!checked) {
+        return nullptr;
+    }
+    return std::unique_ptr<const CommonWordList>(
+        new CommonWordList(std::move(data), size, checked->first_word, checked->largest_list_size));
+}
+
+std::unique_ptr<const CommonWordList> CommonWordList::from_bytes(std::string_view bytes) {
+    if (bytes.size() > common_words_max_size) {
+        return nullptr;
+    }
+    const std::optional<CheckedList> checked = checked_list(bytes);
+    if (!checked) {
+        return nullptr;
+    }
+    std::unique_ptr<char[]> data(new (std::nothrow) char[bytes.size()]);
+    if (!data) {
+        return nullptr;
+    }
+    std::memcpy(data.get(), bytes.data(), bytes.size());
+    return std::unique_ptr<const CommonWordList>(new CommonWordList(
+        std::move(data), bytes.size(), checked->first_word, checked->largest_list_size));
 }
 
 WordLookup CommonWordList::look_up(std::string_view lowered) const noexcept {
-    const std::string_view list(data_, size_);
+    const std::string_view list(data_.get(), size_);
     // The first line whose word is not less than the text: halve the bytes between two line
-    // starts, and go back from the middle to the start of its line. Every read stays inside the
-    // list, and every step narrows the range, whatever the file holds.
+    // starts, and go back from the middle to the start of its line. Every line was checked to
+    // be at most common_words_longest_line long, so going back and reading the line forward
+    // each read at most that much, and every step narrows the range.
     std::size_t low = first_word_;
     std::size_t high = list.size();
     while (low < high) {
@@ -208,22 +377,89 @@ std::unique_ptr<const CommonWordList> find_common_words(const QStringList& dirs)
         if (auto list = CommonWordList::open(path)) {
             return list;
         }
-        // Unusable: passed over as a missing one is.
+        // Unusable or untrusted: passed over as a missing one is.
     }
     return nullptr;
 }
 
+void start_loading_common_words() {
+    ProcessList& process = process_list();
+    const std::lock_guard lock(process.mutex);
+    if (process.stage != ProcessList::Stage::not_started) {
+        return;
+    }
+    process.stage = ProcessList::Stage::loading;
+    if (!process.announcer) {
+        process.announcer = std::make_unique<QObject>();
+    }
+    process.wait_for_loader(); // one that ended before the list was forgotten
+    auto look = process.looker();
+    try {
+        process.loader = std::thread([&process, look] {
+            std::unique_ptr<const CommonWordList> found = safely(look);
+            const std::lock_guard done(process.mutex);
+            process.install(std::move(found));
+        });
+    } catch (const std::system_error&) {
+        // No thread to be had: looked for here instead, once.
+        process.install(safely(look));
+    }
+}
+
+bool common_words_ready() noexcept {
+    return process_list().ready.load(std::memory_order_acquire);
+}
+
+void when_common_words_ready(QObject* context, std::function<void()> done) {
+    ProcessList& process = process_list();
+    const std::lock_guard lock(process.mutex);
+    if (process.ready.load(std::memory_order_acquire)) {
+        static_cast<void>(
+            QMetaObject::invokeMethod(context, std::move(done), Qt::QueuedConnection));
+        return;
+    }
+    if (!process.announcer) {
+        process.announcer = std::make_unique<QObject>();
+    }
+    process.waiting.emplace_back(QPointer<QObject>(context), std::move(done));
+}
+
 const CommonWordList* common_words_of_this_process() {
     ProcessList& process = process_list();
-    if (!process.looked) {
-        process.looked = true;
-        process.list = process.dirs ? find_common_words(*process.dirs) : nullptr;
+    if (process.ready.load(std::memory_order_acquire)) {
+        return process.list.load(std::memory_order_acquire);
     }
-    return process.list.get();
+    const std::lock_guard lock(process.mutex);
+    if (process.stage == ProcessList::Stage::not_started) {
+        process.install(safely(process.looker()));
+    }
+    // While the list is being looked for on its thread: none yet.
+    return process.list.load(std::memory_order_acquire);
+}
+
+void look_for_common_words_later_in(const QStringList& dirs) {
+    ProcessList& process = process_list();
+    const std::lock_guard lock(process.mutex);
+    process.dirs = dirs;
 }
 
 void look_for_common_words_in(const QStringList& dirs) {
-    process_list().dirs = dirs;
+    ProcessList& process = process_list();
+    process.wait_for_loader();
+    const std::lock_guard lock(process.mutex);
+    process.dirs = dirs;
+    process.load = nullptr;
+    process.install(find_common_words(dirs));
+}
+
+void load_common_words_with(std::function<std::unique_ptr<const CommonWordList>()> load) {
+    ProcessList& process = process_list();
+    process.wait_for_loader();
+    const std::lock_guard lock(process.mutex);
+    process.load = std::move(load);
+    process.stage = ProcessList::Stage::not_started;
+    process.ready.store(false, std::memory_order_release);
+    process.list.store(nullptr, std::memory_order_release);
 }
 
 } // namespace sealwright

@@ -1,15 +1,18 @@
 // The common words and passwords of the languages the window speaks, as guessing programs try
 // them: one list, lower-cased, each word with its rank in its language's list (1 for the most
 // common). The list is a data file of its own, common-words.txt (made by tools/make-word-list,
-// under its own licence, strength/words/COPYING), installed beside the program's other
-// data and mapped into memory read-only when it is first needed. Without it the strength hint still
-// judges scripts, walks, repetitions, runs and years, and knows no common word.
+// under its own licence, strength/words/COPYING), installed beside the program's other data and
+// read whole into the program's own memory when it is first needed, on a thread of its own while
+// the word prompt is open. Without it the strength hint still judges scripts, walks,
+// repetitions, runs and years, and knows no common word.
 #pragma once
 
+#include <QObject>
 #include <QString>
 #include <QStringList>
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string_view>
 
@@ -23,41 +26,56 @@ struct WordLookup {
     bool begins_a_word = false;
 };
 
-// The file's name, and the largest one that is opened: 64 MiB, far above the real list (about
-// 17 MB).
+// The file's name, and the largest one that is read: 64 MiB, far above the real list (about
+// 17 MB), and the most memory a list can take.
 inline const QString common_words_file = QStringLiteral("common-words.txt");
 inline constexpr std::size_t common_words_max_size = std::size_t{64} * 1024 * 1024;
+// The longest line of a list, its line break included: the real list's longest is under 100
+// bytes. A look-up reads at most this much of the list at each step of its binary search.
+inline constexpr std::size_t common_words_longest_line = 256;
 
-// The list in a file, mapped read-only and searched in place: nothing of it is copied or read
-// whole. Its lines are "word<TAB>rank", sorted by their bytes, after a first line "<TAB>size"
-// that gives the size of the largest language's list.
+// The list, read into memory of the program's own, so that whatever later becomes of the file
+// (cut short, rewritten) changes nothing. Its lines are "word<TAB>rank", the words non-empty and
+// strictly increasing by their bytes, the ranks from 1, each line at most
+// common_words_longest_line bytes and ended by a line break, after a first line "<TAB>size" that
+// gives the size of the largest language's list. Every line is checked when the list is read,
+// and one wrong line refuses the whole list.
 class CommonWordList {
 public:
-    // The list in the file at path, or nullptr when it can't be opened, isn't a regular file,
-    // is empty or larger than common_words_max_size, or isn't such a list: its first line, its
-    // last byte and lines spread over it are checked, in order. Whatever bytes the file holds,
-    // a look-up reads only inside it.
+    // The list in the file at path, or nullptr when the file or a folder on its way isn't
+    // trusted, or it can't be read or isn't such a list. Trusted: owned by root or by the user
+    // the program runs as, and writable by no one else (a folder writable by others only with
+    // its sticky bit set, as /tmp, where no one else can move what it holds). Symbolic links
+    // are resolved first; then the real path is walked from the root, one opened folder at a
+    // time, and every folder and the file itself are checked on their open descriptors, so that
+    // a name changed during the walk is refused, never followed.
     [[nodiscard]] static std::unique_ptr<const CommonWordList> open(const QString& path);
 
-    ~CommonWordList();
-    CommonWordList(const CommonWordList&) = delete;
-    CommonWordList& operator=(const CommonWordList&) = delete;
-    CommonWordList(CommonWordList&&) = delete;
-    CommonWordList& operator=(CommonWordList&&) = delete;
+    // The list in fd, an open regular file that the caller trusts, read whole from its start:
+    // nullptr when it isn't a regular file, is empty or larger than common_words_max_size,
+    // doesn't read as long as it said it was, or isn't such a list.
+    [[nodiscard]] static std::unique_ptr<const CommonWordList> read(int fd);
 
-    // Looks up lower-cased UTF-8 text by a binary search in place.
+    // The list in bytes, checked whole, or nullptr.
+    [[nodiscard]] static std::unique_ptr<const CommonWordList> from_bytes(std::string_view bytes);
+
+    // Looks up lower-cased UTF-8 text by a binary search over the list's bytes. Each step reads
+    // at most one line on either side of its middle, which common_words_longest_line bounds, and
+    // compares at most as many bytes as the text has: a look-up costs at most the list's
+    // log2(size) steps (26 at the largest size) of that bounded work, whatever the file holds.
+    // Nothing of the text is copied.
     [[nodiscard]] WordLookup look_up(std::string_view lowered) const noexcept;
 
     // The number of words in the largest of the languages' lists.
     [[nodiscard]] std::uint32_t largest_list_size() const noexcept { return largest_list_size_; }
 
 private:
-    CommonWordList(const char* data, std::size_t size, std::size_t first_word,
+    CommonWordList(std::unique_ptr<char[]> data, std::size_t size, std::size_t first_word,
                    std::uint32_t largest_list_size) noexcept
-        : data_(data), size_(size), first_word_(first_word), largest_list_size_(largest_list_size) {
-    }
+        : data_(std::move(data)), size_(size), first_word_(first_word),
+          largest_list_size_(largest_list_size) {}
 
-    const char* data_;
+    std::unique_ptr<char[]> data_;
     std::size_t size_;
     std::size_t first_word_; // where the line after the first begins
     std::uint32_t largest_list_size_;
@@ -66,14 +84,39 @@ private:
 // The list in the first of dirs that holds a usable one (see CommonWordList::open), or nullptr.
 [[nodiscard]] std::unique_ptr<const CommonWordList> find_common_words(const QStringList& dirs);
 
-// The list the strength hint uses: found in the folders given to look_for_common_words_in on the
-// first call and kept for the rest of the process, or nullptr when there is none (or no folders
-// were given).
+// Where the process's list is to be looked for: the program's own folders for it, which the
+// window finds (resources/data_folders.h). Only records them; nothing is read until the list is
+// first needed. Without folders, the process has no list.
+void look_for_common_words_later_in(const QStringList& dirs);
+
+// Starts looking for the process's list (in the folders given to look_for_common_words_later_in)
+// on a thread of its own, unless it has been looked for or is being looked for
+// already. The word prompt calls it when it opens, so that reading and checking the list never
+// falls on a key press. Call it on the window's thread, with the application object.
+void start_loading_common_words();
+
+// True once the process's list has been looked for, found or not.
+[[nodiscard]] bool common_words_ready() noexcept;
+
+// Calls done later, from the event loop of the calling thread (the window's), once the process's
+// list has been looked for: when the looking under way ends, or soon when it has ended
+// already; never when context has been destroyed by then. When no looking has started, done
+// waits for the first.
+void when_common_words_ready(QObject* context, std::function<void()> done);
+
+// The list the strength hint uses, kept for the rest of the process, or nullptr when there is
+// none. While it is being looked for on its own thread, nullptr at once: this never waits. When
+// no one has started looking for it, it is looked for here, on the calling thread (as tests,
+// benchmarks and tools rate words without a prompt).
 [[nodiscard]] const CommonWordList* common_words_of_this_process();
 
-// Makes common_words_of_this_process look in dirs: the program's own folders for the list, which
-// the window finds (resources/data_folders.h), or a test's or benchmark's. Takes effect only
-// before that function's first call.
+// For tests and benchmarks, whose executables lie elsewhere: waits for a looking under way to
+// end, then looks in dirs at once, on the calling thread, and makes what it finds the process's
+// list. A list given out before stays in memory, so that no pointer to it dangles.
 void look_for_common_words_in(const QStringList& dirs);
+
+// For tests: forgets the process's list (waiting for a looking under way to end), so that the
+// next start_loading_common_words runs load on its thread instead of looking in the folders.
+void load_common_words_with(std::function<std::unique_ptr<const CommonWordList>()> load);
 
 } // namespace sealwright

@@ -99,7 +99,7 @@ QStringList every_strength_hint() {
 }
 
 void look_for_common_words_in_program_folders() {
-    look_for_common_words_in(program_word_list_dirs_of_this_process());
+    look_for_common_words_later_in(program_word_list_dirs_of_this_process());
 }
 
 } // namespace sealwright
