@@ -75,13 +75,11 @@ void RandomWordsTest::random_strings() {
     }
     // Short random words of mixed sets still hold pieces that the word list's short words and
     // transliterations price below their characters: 17 of 300 of 11 letters and digits, 40 of
-    // 300 of 10 printable ASCII characters, 11 of 300 French words of 12 letters and 4 of 300
-    // Polish words of 13 fall just under strong (most at 45 to 51 bits of the 51.3 that strong
-    // takes).
+    // 300 of 10 printable ASCII characters, and 11 of 300 French words of 12 letters fall just
+    // under strong (most at 45 to 51 bits of the 51.3 that strong takes).
     QEXPECT_FAIL("letters, digits", "17 of 300 below strong", Continue);
     QEXPECT_FAIL("printable ASCII", "40 of 300 below strong", Continue);
     QEXPECT_FAIL("French", "11 of 300 below strong", Continue);
-    QEXPECT_FAIL("Polish", "4 of 300 below strong", Continue);
     check_rated_strong(words);
 }
 

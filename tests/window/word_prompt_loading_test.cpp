@@ -12,6 +12,7 @@
 #include "strength/common_words.h"
 #include "strength/word_strength.h"
 
+#include <QAccessible>
 #include <QLabel>
 #include <QTest>
 #include <memory>
@@ -19,6 +20,12 @@
 Q_DECLARE_METATYPE(sealwright::WordRating)
 
 namespace {
+
+// What a screen reader reads as the field's description.
+QString described(fields::LineField& field) {
+    QAccessibleInterface* const accessible = QAccessible::queryAccessibleInterface(&field);
+    return accessible != nullptr ? accessible->text(QAccessible::Description) : QString();
+}
 
 const QByteArray common_list = "\t3\nalpha\t2\npassword\t1\nzulu\t3\n";
 
@@ -62,14 +69,14 @@ void WordPromptLoadingTest::hint_waits_for_the_list() {
     QTest::keyClicks(field, word);
     QCOMPARE(field->text(), word);
     QVERIFY(hint->text().isEmpty());
-    QVERIFY(field->accessibleDescription().isEmpty());
+    QVERIFY(described(*field).isEmpty());
 
     load.open();
     QTRY_VERIFY(!hint->text().isEmpty());
     QCOMPARE(load.runs(), 1);
     QVERIFY(load.thread() != QThread::currentThread());
     QCOMPARE(hint->text(), sealwright::strength_hint(word));
-    QCOMPARE(field->accessibleDescription(), hint->text());
+    QCOMPARE(described(*field), hint->text());
     QVERIFY(sealwright::estimate_strength(word).rating <= highest);
     QVERIFY2(!hint->text().contains(word.left(4), Qt::CaseInsensitive), qPrintable(hint->text()));
     // From then on the hint follows each key at once.
