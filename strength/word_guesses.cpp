@@ -61,6 +61,18 @@ bool is_separator(char32_t c) noexcept {
            c == 0x060C;
 }
 
+// Chinese and Japanese are written without blanks between words, and many of their words are
+// one or two characters long: a phrase of them runs together from its first word on.
+bool written_without_blanks(char32_t c) noexcept {
+    return (c >= 0x3040 && c <= 0x30FF) || // hiragana, katakana
+           (c >= 0x31F0 && c <= 0x31FF) || // katakana extensions
+           (c >= 0x3400 && c <= 0x4DBF) || // ideographs, extension A
+           (c >= 0x4E00 && c <= 0x9FFF) || // ideographs
+           (c >= 0xF900 && c <= 0xFAFF) || // compatibility ideographs
+           (c >= 0xFF66 && c <= 0xFF9F) || // half-width katakana
+           (c >= 0x20000 && c <= 0x3FFFF); // ideographs, later extensions
+}
+
 // A character as keyboard walks are looked up: lower case, katakana as hiragana (the Japanese
 // layout is written in hiragana).
 char32_t lowered(char32_t c) noexcept {
@@ -285,16 +297,18 @@ public:
                 if (end < n && (end >= start + 2 || elided) && is_separator(keys_[end])) {
                     cheapest[end + 1] = std::min(cheapest[end + 1], total + phrase_separator_bits);
                     phrase[end + 1] = std::min(phrase[end + 1], total + phrase_separator_bits);
-                } else if (end < n && end >= start + 3) {
-                    // Words of three characters or more run together ("ichliebedich"): the next
-                    // one may go on with the phrase, for the missing separator's bit.
+                } else if (end < n && (end >= start + 3 || runs_together(start, end))) {
+                    // Words of three characters or more run together ("ichliebedich"), and words
+                    // of scripts written without blanks ("我爱你"): the next one may go on with
+                    // the phrase, for the missing separator's bit.
                     joined[end] = std::min(joined[end], total + phrase_separator_bits);
                 }
             };
-            // A word of three characters or more after such a run-together word costs its whole
-            // rank (no share: without separators, where words begin is a guess too).
+            // A word of three characters or more (or of a script written without blanks) after
+            // such a run-together word costs its whole rank (no share: without separators, where
+            // words begin is a guess too).
             const auto offer_joined = [&](std::size_t end, double rank_and_capitals) {
-                if (end < start + 3) {
+                if (end < start + 3 && !runs_together(start, end)) {
                     return;
                 }
                 const double total = joined[start] + rank_and_capitals + phrase_word_bits;
@@ -318,6 +332,16 @@ public:
     }
 
 private:
+    // The characters word[start, end) are all of scripts written without blanks.
+    bool runs_together(std::size_t start, std::size_t end) const noexcept {
+        for (std::size_t i = start; i < end; ++i) {
+            if (!written_without_blanks(keys_[i])) {
+                return false;
+            }
+        }
+        return true;
+    }
+
     // The word's folded text in UTF-8, as the list is looked up in, with where each of the word's
     // characters begins.
     struct Utf8Text {

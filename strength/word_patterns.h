@@ -1,8 +1,8 @@
 // The patterns of digits people make their words of, as a search tries them: years (1800 to
 // 2099: births, weddings, the founding of clubs), dates in
 // the orders and with the separators the window's languages write them (14.02.1990, 1990-02-14,
-// 14/02/90, 14 02 1990, 14021990), and phone numbers and other groups of digits with their
-// separators (+7 916 482-37-15, (555) 867-5309, 1234 5678).
+// 14/02/90, 14 02 1990, 14021990, 1990年2月14日), and phone numbers and other groups of digits with
+// their separators (+7 916 482-37-15, (555) 867-5309, 1234 5678).
 #pragma once
 
 #include <algorithm>
@@ -116,6 +116,25 @@ void find_digit_patterns(std::u32string_view keys, std::size_t start, Found&& fo
                 }
                 if (bits >= 0) {
                     found(end, bits);
+                }
+            }
+        }
+        // Dates as Chinese and Japanese write them: 1990年2月14日, the last sign left out or not.
+        if (first.length == 4 && after_first + 1 < n && keys[after_first] == U'年') {
+            const Number month = number_at(keys, after_first + 1);
+            const std::size_t after_month = after_first + 1 + month.length;
+            if (month.length >= 1 && month.length <= 2 && after_month + 1 < n &&
+                keys[after_month] == U'月') {
+                const Number day = number_at(keys, after_month + 1);
+                const std::size_t end = after_month + 1 + day.length;
+                const double bits = day.length >= 1 && day.length <= 2
+                                        ? date_bits(day.value, month.value, first.value, 4)
+                                        : -1;
+                if (bits >= 0) {
+                    found(end, bits);
+                    if (end < n && keys[end] == U'日') {
+                        found(end + 1, bits);
+                    }
                 }
             }
         }

@@ -36,6 +36,8 @@ void DigitPatternsTest::patterns_are_weak_data() {
     QTest::newRow("year first, run together") << QStringLiteral("19900214") << very_weak;
     QTest::newRow("six digits") << QStringLiteral("140290") << very_weak;
     QTest::newRow("Arabic-Indic digits") << QStringLiteral("١٤/٠٢/١٩٩٠") << very_weak;
+    QTest::newRow("zh_CN and ja signs") << QStringLiteral("1990年2月14日") << very_weak;
+    QTest::newRow("zh_CN and ja, last sign left out") << QStringLiteral("2001年12月3") << very_weak;
     QTest::newRow("full-width digits") << QStringLiteral("１９９０－０２－１４") << very_weak;
     QTest::newRow("name and date") << QStringLiteral("Maria14.02.1990") << weak;
     QTest::newRow("date and word") << QStringLiteral("14.02.1990katze") << weak;

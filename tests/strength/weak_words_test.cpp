@@ -116,6 +116,9 @@ void WeakWordsTest::phrases_data() {
     QTest::newRow("pl without ogonek") << QStringLiteral("kocham cie") << weak;
     QTest::newRow("ru with blanks") << QStringLiteral("привет мой друг") << weak;
     QTest::newRow("zh_CN 我爱你") << QStringLiteral("我爱你") << weak;
+    // Chinese and Japanese run their words together, many of one or two characters.
+    QTest::newRow("zh_CN longer, run together") << QStringLiteral("我们永远在一起") << weak;
+    QTest::newRow("zh_CN words of one character") << QStringLiteral("你是我的宝贝") << weak;
     QTest::newRow("ar الحمدلله") << QStringLiteral("الحمدلله") << weak;
     QTest::newRow("ar with blank") << QStringLiteral("كلمة السر") << weak;
 }
