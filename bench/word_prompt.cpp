@@ -264,8 +264,8 @@ int run_case(int argc, char** argv, const std::string& name) {
     }
     QApplication app(argc, argv);
     // The word list as the build unpacked it, beside the program rather than this benchmark,
-    // read and checked here: in the program the prompt has it read on a thread of its own by the
-    // time a person types (word_list_bench measures that reading).
+    // read and checked here: in the program the prompt has it read as it opens, before a person
+    // types (word_list_bench measures that reading).
     sealwright::look_for_common_words_in(
         {QFileInfo(QStringLiteral(SEALWRIGHT_COMMON_WORDS)).absolutePath()});
     if (name == "key-8") {

@@ -4,22 +4,16 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QMetaObject>
-#include <QPointer>
 #include <algorithm>
-#include <atomic>
 #include <cerrno>
 #include <charconv>
 #include <climits>
 #include <cstdlib>
 #include <cstring>
 #include <fcntl.h>
-#include <mutex>
 #include <new>
 #include <optional>
 #include <sys/stat.h>
-#include <system_error>
-#include <thread>
 #include <unistd.h>
 #include <utility>
 #include <vector>
@@ -188,85 +182,28 @@ int open_trusted(const QString& path) {
     }
 }
 
-// The process's list, and how far the looking for it has come.
+// The process's list: looked for once, on the window's thread, when it is first needed.
 struct ProcessList {
-    enum class Stage { not_started, loading, done };
-
-    std::mutex mutex; // guards what follows, up to list
-    Stage stage = Stage::not_started;
+    bool looked = false;
     std::optional<QStringList> dirs;
-    std::function<std::unique_ptr<const CommonWordList>()> load;
-    std::thread loader;
     // Every list made the process's, kept to its end, so that no pointer given out dangles.
     std::vector<std::unique_ptr<const CommonWordList>> kept;
-    // Lives on the thread that started or first waited for the looking (the window's), and runs
-    // there what waits for the list.
-    std::unique_ptr<QObject> announcer;
-    std::vector<std::pair<QPointer<QObject>, std::function<void()>>> waiting;
+    const CommonWordList* list = nullptr;
 
-    std::atomic<const CommonWordList*> list{nullptr};
-    std::atomic<bool> ready{false};
-
-    ~ProcessList() { wait_for_loader(); }
-
-    void wait_for_loader() {
-        if (loader.joinable()) {
-            loader.join();
-        }
-    }
-
-    // Makes list the process's, and has what waits for it run; with the mutex held.
     void install(std::unique_ptr<const CommonWordList> found) {
-        const CommonWordList* const pointer = found.get();
+        list = found.get();
         if (found) {
             kept.push_back(std::move(found));
         }
-        list.store(pointer, std::memory_order_release);
-        stage = Stage::done;
-        ready.store(true, std::memory_order_release);
-        if (announcer) {
-            // The announcer lives to the process's end, and so does this.
-            static_cast<void>(QMetaObject::invokeMethod(
-                announcer.get(), [this] { announce(); }, Qt::QueuedConnection));
-        }
-    }
-
-    // What looks for the list: the test's own, or the folders' search.
-    std::function<std::unique_ptr<const CommonWordList>()> looker() {
-        if (load) {
-            return load;
-        }
-        // Without folders handed in, there is no list to look for.
-        QStringList folders = dirs ? *dirs : QStringList();
-        return [folders = std::move(folders)] {
-            return find_common_words(folders);
-        };
-    }
-
-    // Runs what waits for the list, once it is ready (an announcement of an earlier looking,
-    // forgotten since, leaves the waiting as it is).
-    void announce() {
-        std::vector<std::pair<QPointer<QObject>, std::function<void()>>> now;
-        {
-            const std::lock_guard lock(mutex);
-            if (!ready.load(std::memory_order_acquire)) {
-                return;
-            }
-            now = std::exchange(waiting, {});
-        }
-        for (auto& [context, done] : now) {
-            if (context) {
-                done();
-            }
-        }
+        looked = true;
     }
 };
 
-// What look finds, or no list when it runs out of memory on the way.
-std::unique_ptr<const CommonWordList>
-safely(const std::function<std::unique_ptr<const CommonWordList>()>& look) noexcept {
+// The list in the first of dirs that holds a usable one, or no list when memory runs out on the
+// way.
+std::unique_ptr<const CommonWordList> safely_found(const QStringList& dirs) noexcept {
     try {
-        return look();
+        return find_common_words(dirs);
     } catch (const std::bad_alloc&) {
         return nullptr;
     }
@@ -382,84 +319,23 @@ std::unique_ptr<const CommonWordList> find_common_words(const QStringList& dirs)
     return nullptr;
 }
 
-void start_loading_common_words() {
-    ProcessList& process = process_list();
-    const std::lock_guard lock(process.mutex);
-    if (process.stage != ProcessList::Stage::not_started) {
-        return;
-    }
-    process.stage = ProcessList::Stage::loading;
-    if (!process.announcer) {
-        process.announcer = std::make_unique<QObject>();
-    }
-    process.wait_for_loader(); // one that ended before the list was forgotten
-    auto look = process.looker();
-    try {
-        process.loader = std::thread([&process, look] {
-            std::unique_ptr<const CommonWordList> found = safely(look);
-            const std::lock_guard done(process.mutex);
-            process.install(std::move(found));
-        });
-    } catch (const std::system_error&) {
-        // No thread to be had: looked for here instead, once.
-        process.install(safely(look));
-    }
-}
-
-bool common_words_ready() noexcept {
-    return process_list().ready.load(std::memory_order_acquire);
-}
-
-void when_common_words_ready(QObject* context, std::function<void()> done) {
-    ProcessList& process = process_list();
-    const std::lock_guard lock(process.mutex);
-    if (process.ready.load(std::memory_order_acquire)) {
-        static_cast<void>(
-            QMetaObject::invokeMethod(context, std::move(done), Qt::QueuedConnection));
-        return;
-    }
-    if (!process.announcer) {
-        process.announcer = std::make_unique<QObject>();
-    }
-    process.waiting.emplace_back(QPointer<QObject>(context), std::move(done));
-}
-
 const CommonWordList* common_words_of_this_process() {
     ProcessList& process = process_list();
-    if (process.ready.load(std::memory_order_acquire)) {
-        return process.list.load(std::memory_order_acquire);
+    if (!process.looked) {
+        // Without folders handed in, there is no list to look for.
+        process.install(safely_found(process.dirs.value_or(QStringList())));
     }
-    const std::lock_guard lock(process.mutex);
-    if (process.stage == ProcessList::Stage::not_started) {
-        process.install(safely(process.looker()));
-    }
-    // While the list is being looked for on its thread: none yet.
-    return process.list.load(std::memory_order_acquire);
+    return process.list;
 }
 
 void look_for_common_words_later_in(const QStringList& dirs) {
-    ProcessList& process = process_list();
-    const std::lock_guard lock(process.mutex);
-    process.dirs = dirs;
+    process_list().dirs = dirs;
 }
 
 void look_for_common_words_in(const QStringList& dirs) {
     ProcessList& process = process_list();
-    process.wait_for_loader();
-    const std::lock_guard lock(process.mutex);
     process.dirs = dirs;
-    process.load = nullptr;
-    process.install(find_common_words(dirs));
-}
-
-void load_common_words_with(std::function<std::unique_ptr<const CommonWordList>()> load) {
-    ProcessList& process = process_list();
-    process.wait_for_loader();
-    const std::lock_guard lock(process.mutex);
-    process.load = std::move(load);
-    process.stage = ProcessList::Stage::not_started;
-    process.ready.store(false, std::memory_order_release);
-    process.list.store(nullptr, std::memory_order_release);
+    process.install(safely_found(dirs));
 }
 
 } // namespace sealwright

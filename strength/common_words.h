@@ -2,17 +2,15 @@
 // them: one list, lower-cased, each word with its rank in its language's list (1 for the most
 // common). The list is a data file of its own, common-words.txt (made by tools/make-word-list,
 // under its own licence, strength/words/COPYING), installed beside the program's other data and
-// read whole into the program's own memory when it is first needed, on a thread of its own while
-// the word prompt is open. Without it the strength hint still judges scripts, walks,
+// read whole into the program's own memory and checked when it is first needed (as the word
+// prompt opens). Without it the strength hint still judges scripts, walks,
 // repetitions, runs and years, and knows no common word.
 #pragma once
 
-#include <QObject>
 #include <QString>
 #include <QStringList>
 #include <cstddef>
 #include <cstdint>
-#include <functional>
 #include <memory>
 #include <string_view>
 
@@ -89,34 +87,14 @@ private:
 // first needed. Without folders, the process has no list.
 void look_for_common_words_later_in(const QStringList& dirs);
 
-// Starts looking for the process's list (in the folders given to look_for_common_words_later_in)
-// on a thread of its own, unless it has been looked for or is being looked for
-// already. The word prompt calls it when it opens, so that reading and checking the list never
-// falls on a key press. Call it on the window's thread, with the application object.
-void start_loading_common_words();
-
-// True once the process's list has been looked for, found or not.
-[[nodiscard]] bool common_words_ready() noexcept;
-
-// Calls done later, from the event loop of the calling thread (the window's), once the process's
-// list has been looked for: when the looking under way ends, or soon when it has ended
-// already; never when context has been destroyed by then. When no looking has started, done
-// waits for the first.
-void when_common_words_ready(QObject* context, std::function<void()> done);
-
 // The list the strength hint uses, kept for the rest of the process, or nullptr when there is
-// none. While it is being looked for on its own thread, nullptr at once: this never waits. When
-// no one has started looking for it, it is looked for here, on the calling thread (as tests,
-// benchmarks and tools rate words without a prompt).
+// none. Looked for, read and checked on the first call (the word prompt makes it as it opens, so
+// that no key press waits for it), and kept.
 [[nodiscard]] const CommonWordList* common_words_of_this_process();
 
-// For tests and benchmarks, whose executables lie elsewhere: waits for a looking under way to
-// end, then looks in dirs at once, on the calling thread, and makes what it finds the process's
-// list. A list given out before stays in memory, so that no pointer to it dangles.
+// For tests and benchmarks, whose executables lie elsewhere: looks in dirs at once and makes
+// what it finds the process's list. A list given out before stays in memory, so that no pointer to
+// it dangles.
 void look_for_common_words_in(const QStringList& dirs);
-
-// For tests: forgets the process's list (waiting for a looking under way to end), so that the
-// next start_loading_common_words runs load on its thread instead of looking in the folders.
-void load_common_words_with(std::function<std::unique_ptr<const CommonWordList>()> load);
 
 } // namespace sealwright

@@ -79,11 +79,9 @@ WordPrompt::WordPrompt(const QString& title, const QString& label, Dialogs& dial
     // before they hear of the focus, so that they read the hint as it is now.
     field_->installEventFilter(this);
     connect(field_, &fields::LineField::textChanged, this, &WordPrompt::show_hint);
-    // The common words are read and checked on a thread of their own while the prompt opens;
-    // until they are ready the hint stays empty rather than rate a common word without them,
-    // and it shows the word's rating as soon as they are.
-    start_loading_common_words();
-    when_common_words_ready(this, [this] { show_hint(field_->text()); });
+    // The common words are read and checked as the prompt opens (once in the process), so that
+    // no key press waits for them.
+    static_cast<void>(common_words_of_this_process());
     connect(field_, &fields::LineField::tooLong, this, [this](qsizetype would_hold) {
         run_action(dialogs_, [this, would_hold] { show_too_long_input(dialogs_, would_hold); });
     });
@@ -104,9 +102,7 @@ bool WordPrompt::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void WordPrompt::show_hint(const QString& word) {
-    // No rating until the common words are ready: none that would take a common word for a
-    // strong one, and no work on a key press meanwhile.
-    const QString hint = common_words_ready() ? strength_hint(word) : QString();
+    const QString hint = strength_hint(word);
     // The whole hint is the field's description, which a screen reader reads with the field; it
     // changes without a word to the screen reader, which would otherwise speak every change of
     // the time to guess. The hint itself is read out once each time the rating (its first line)
