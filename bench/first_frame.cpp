@@ -115,8 +115,10 @@ public:
             if (window != nullptr && window->isExposed()) {
                 seen_ = true;
                 // Queued: runs once the Expose event, and the paint it brings, is handled.
-                QMetaObject::invokeMethod(
-                    this, [] { report_and_end(); }, Qt::QueuedConnection);
+                const auto report = [] {
+                    report_and_end();
+                };
+                QMetaObject::invokeMethod(this, report, Qt::QueuedConnection);
             }
         }
         return QObject::eventFilter(watched, event);

@@ -26,8 +26,10 @@ public:
             return;
         }
         // Told once the bridge has finished starting, from the event loop.
-        QMetaObject::invokeMethod(
-            this, [this] { tell_focus(true); }, Qt::QueuedConnection);
+        const auto tell = [this] {
+            tell_focus(true);
+        };
+        QMetaObject::invokeMethod(this, tell, Qt::QueuedConnection);
     }
 
 protected:
@@ -37,8 +39,10 @@ protected:
     // once the activation is done.
     bool eventFilter(QObject* watched, QEvent* event) override {
         if (watched == window_ && event->type() == QEvent::WindowActivate) {
-            QMetaObject::invokeMethod(
-                this, [this] { tell_focus(false); }, Qt::QueuedConnection);
+            const auto tell = [this] {
+                tell_focus(false);
+            };
+            QMetaObject::invokeMethod(this, tell, Qt::QueuedConnection);
         }
         return false;
     }

@@ -40,12 +40,24 @@ double own_price(const QString& character, qsizetype length) {
 void ScriptPricingTest::one_added_character_data() {
     QTest::addColumn<QString>("word");
     QTest::addColumn<QString>("added");
-    const QStringList words{QStringLiteral("xkqzvbnm"), QStringLiteral("password1"),
-                            QStringLiteral("пароль"),   QStringLiteral("さくら2000"),
-                            QStringLiteral("مرحبا"),    QStringLiteral("Sommer2024")};
-    const QStringList added{QStringLiteral("😀"), QStringLiteral("密"), QStringLiteral("é"),
-                            QStringLiteral("ж"), QStringLiteral("ア"), QStringLiteral("ب"),
-                            QStringLiteral("!"), QStringLiteral("Z")};
+    const QStringList words{
+        QStringLiteral("xkqzvbnm"),   // random letters
+        QStringLiteral("password1"),  // a common password
+        QStringLiteral("пароль"),     // Cyrillic
+        QStringLiteral("さくら2000"), // kana and a year
+        QStringLiteral("مرحبا"),      // Arabic
+        QStringLiteral("Sommer2024"), // a word, a capital and a year
+    };
+    const QStringList added{
+        QStringLiteral("\U0001F600"), // an emoji (a smiling face)
+        QStringLiteral("密"),         // an ideograph
+        QStringLiteral("é"),          // an accented letter
+        QStringLiteral("ж"),          // Cyrillic
+        QStringLiteral("ア"),         // katakana
+        QStringLiteral("ب"),          // Arabic
+        QStringLiteral("!"),          // a symbol
+        QStringLiteral("Z"),          // a capital
+    };
     for (const QString& word : words) {
         for (const QString& character : added) {
             QTest::addRow("%s + %s", qPrintable(word), qPrintable(character)) << word << character;
