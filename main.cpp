@@ -11,6 +11,7 @@
 #include "startup/out_of_memory.h"
 #include "startup/process_hardening.h"
 #include "window/app_info.h"
+#include "window/images/deferred_style_icons.h"
 #include "window/images/resources.h"
 #include "window/main_window.h"
 #include "window/translations/translations.h"
@@ -41,6 +42,9 @@ int main(int argc, char** argv) {
     QApplication::setApplicationName(sealwright::app_name);
     QApplication::setApplicationVersion(sealwright::app_version);
     QGuiApplication::setDesktopFileName(sealwright::desktop_file_name);
+    // No image format plugin is loaded for an icon that the window shows only when it is too
+    // narrow for its menus (docs/startup.md).
+    sealwright::defer_standard_icons();
 
     auto resources = sealwright::load_resources(sealwright::resource_dirs_of_this_process());
     // Joined before anything else can end: the application object, destroyed on the way out,
