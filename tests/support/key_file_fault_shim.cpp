@@ -210,17 +210,7 @@ int openat(int dirfd, const char* path, int flags, ...) {
     return real(dirfd, path, flags, mode);
 }
 
-int openat64(int dirfd, const char* path, int flags, ...) {
-    static const auto real = next_definition<int (*)(int, const char*, int, ...)>("openat64");
-    va_list arguments;
-    va_start(arguments, flags);
-    const mode_t mode = mode_argument(flags, arguments);
-    va_end(arguments);
-    if (tmpfile_refused(flags)) {
-        errno = EOPNOTSUPP;
-        return -1;
-    }
-    return real(dirfd, path, flags, mode);
-}
+// glibc's openat64 is its openat on every 64-bit system: the same function serves both names.
+int openat64(int dirfd, const char* path, int flags, ...) __attribute__((alias("openat")));
 
 } // extern "C"
