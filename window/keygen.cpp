@@ -49,64 +49,75 @@ KeygenOutcome make_key_file(SecretBytes word_utf8) {
     return {true, std::nullopt};
 }
 
-// Why the key file was not saved, in words that say what to do about it.
+// Why the key file was not saved, in words that say what to do about it, for each failure but
+// not_written, whose words serve also for a failure without words of its own.
+struct NotSavedText {
+    KeyFileWriteFailure failure;
+    const char* text;
+};
+constexpr NotSavedText not_saved_texts[] = {
+    {KeyFileWriteFailure::folder_not_writable,
+     QT_TRANSLATE_NOOP(
+         "Keygen", "Can't save the key file crypter.key in this folder!\nYour old key file, if "
+                   "any, is unchanged.\nThe folder isn't writable for you, or it is on a read-only "
+                   "disk. Start the program in a folder of your own, then try that again.")},
+    {KeyFileWriteFailure::file_not_writable,
+     QT_TRANSLATE_NOOP("Keygen",
+                       "Can't replace the key file crypter.key: you may not write it!\nYour old "
+                       "key file is unchanged.\nIt is read-only, or it belongs to someone else. "
+                       "Make it writable for you, then try that again.")},
+    {KeyFileWriteFailure::not_a_file,
+     QT_TRANSLATE_NOOP("Keygen", "Can't save the key file: crypter.key in this folder is not a "
+                                 "file!\nWhat is there (a folder, a device or the like) is left as "
+                                 "it is.\nMove it out of the way, then try that again.")},
+    {KeyFileWriteFailure::not_replaceable,
+     QT_TRANSLATE_NOOP("Keygen",
+                       "Can't replace the key file crypter.key where it stands: it is mounted "
+                       "there from another place!\nYour old key file is unchanged.\nGenerate the "
+                       "key in the folder the file comes from, then try that again.")},
+    {KeyFileWriteFailure::link_of_another_user,
+     QT_TRANSLATE_NOOP(
+         "Keygen",
+         "Can't save the key file: crypter.key in this folder is a link that another user "
+         "made!\nThe key is not written where it leads, and that file is unchanged.\nRemove the "
+         "link, or start the program in a folder of your own, then try that again.")},
+    {KeyFileWriteFailure::file_of_another_user,
+     QT_TRANSLATE_NOOP(
+         "Keygen",
+         "Can't replace the key file crypter.key: it belongs to another user!\nThe key is not "
+         "written into another user's file, and that file is unchanged.\nMove it out of the way, "
+         "or start the program in a folder of your own, then try that again.")},
+    {KeyFileWriteFailure::shared_hard_link,
+     QT_TRANSLATE_NOOP(
+         "Keygen", "Can't replace the key file crypter.key: it has other names (hard links), and "
+                   "this folder belongs to another user!\nThe key is not written into a file that "
+                   "someone else may have linked here, and your old key file is unchanged.\nStart "
+                   "the program in a folder of your own, then try that again.")},
+    {KeyFileWriteFailure::not_private,
+     QT_TRANSLATE_NOOP(
+         "Keygen", "Can't write the new key into the key file crypter.key where it stands!\nYour "
+                   "old key file is unchanged.\nOther users may read it, another program has it "
+                   "open, or it is too large to be a key file; and no new file can take its place "
+                   "in this folder. Make it readable by you alone and close the programs that use "
+                   "it, or start the program in a folder of your own, then try that again.")},
+    {KeyFileWriteFailure::folder_missing,
+     QT_TRANSLATE_NOOP("Keygen",
+                       "Can't save the key file crypter.key: the folder the program works in no "
+                       "longer exists!\nIt was deleted while the program ran, and nothing was "
+                       "saved.\nStart the program in a folder that exists, then try that again.")},
+    {KeyFileWriteFailure::old_key_not_restored,
+     QT_TRANSLATE_NOOP(
+         "Keygen",
+         "Can't write the new key to the disk, and the old key could not be put back!\nThe key "
+         "file crypter.key may hold neither key now.\nThe disk may be full or failing. Once it "
+         "works again, generate the key again: the same word always makes the same key.")},
+};
+
 QString not_saved_message(KeyFileWriteFailure failure) {
-    switch (failure) {
-    case KeyFileWriteFailure::folder_not_writable:
-        return Keygen::tr("Can't save the key file crypter.key in this folder!\n"
-                          "Your old key file, if any, is unchanged.\n"
-                          "The folder isn't writable for you, or it is on a read-only "
-                          "disk. Start the program in a folder of your own, then try "
-                          "that again.");
-    case KeyFileWriteFailure::file_not_writable:
-        return Keygen::tr("Can't replace the key file crypter.key: you may not write "
-                          "it!\nYour old key file is unchanged.\n"
-                          "It is read-only, or it belongs to someone else. Make it "
-                          "writable for you, then try that again.");
-    case KeyFileWriteFailure::not_a_file:
-        return Keygen::tr("Can't save the key file: crypter.key in this folder is not "
-                          "a file!\nWhat is there (a folder, a device or the like) is "
-                          "left as it is.\nMove it out of the way, then try that again.");
-    case KeyFileWriteFailure::not_replaceable:
-        return Keygen::tr("Can't replace the key file crypter.key where it stands: it "
-                          "is mounted there from another place!\nYour old key file is "
-                          "unchanged.\nGenerate the key in the folder the file comes "
-                          "from, then try that again.");
-    case KeyFileWriteFailure::link_of_another_user:
-        return Keygen::tr("Can't save the key file: crypter.key in this folder is a link "
-                          "that another user made!\nThe key is not written where it "
-                          "leads, and that file is unchanged.\nRemove the link, or start "
-                          "the program in a folder of your own, then try that again.");
-    case KeyFileWriteFailure::file_of_another_user:
-        return Keygen::tr("Can't replace the key file crypter.key: it belongs to another "
-                          "user!\nThe key is not written into another user's file, and "
-                          "that file is unchanged.\nMove it out of the way, or start the "
-                          "program in a folder of your own, then try that again.");
-    case KeyFileWriteFailure::shared_hard_link:
-        return Keygen::tr("Can't replace the key file crypter.key: it has other names "
-                          "(hard links), and this folder belongs to another user!\nThe "
-                          "key is not written into a file that someone else may have "
-                          "linked here, and your old key file is unchanged.\nStart the "
-                          "program in a folder of your own, then try that again.");
-    case KeyFileWriteFailure::not_private:
-        return Keygen::tr("Can't write the new key into the key file crypter.key where it "
-                          "stands!\nYour old key file is unchanged.\nOther users may read it, "
-                          "another program has it open, or it is too large to be a key file; "
-                          "and no new file can take its place in this folder. Make it readable "
-                          "by you alone and close the programs that use it, or start the "
-                          "program in a folder of your own, then try that again.");
-    case KeyFileWriteFailure::folder_missing:
-        return Keygen::tr("Can't save the key file crypter.key: the folder the program works "
-                          "in no longer exists!\nIt was deleted while the program ran, and "
-                          "nothing was saved.\nStart the program in a folder that exists, then "
-                          "try that again.");
-    case KeyFileWriteFailure::old_key_not_restored:
-        return Keygen::tr("Can't write the new key to the disk, and the old key could not be "
-                          "put back!\nThe key file crypter.key may hold neither key now.\nThe "
-                          "disk may be full or failing. Once it works again, generate the key "
-                          "again: the same word always makes the same key.");
-    case KeyFileWriteFailure::not_written:
-        break;
+    for (const NotSavedText& text : not_saved_texts) {
+        if (text.failure == failure) {
+            return Keygen::tr(text.text);
+        }
     }
     return Keygen::tr("Can't write the new key to the disk!\n"
                       "Your old key file, if any, is unchanged.\n"
