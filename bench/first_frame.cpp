@@ -11,11 +11,36 @@
 // to the file that SEALWRIGHT_FIRST_FRAME_REPORT names, or to stderr; and, when
 // SEALWRIGHT_FIRST_FRAME_SMAPS names a file, a copy of /proc/self/smaps there first.
 //
-// With SEALWRIGHT_FIRST_FRAME_NO_FONT_WARM_UP=1, FcInit called from any thread but the main one
-// does nothing, which turns a font warm-up on a second thread off: the toolkit then loads the
-// font configuration on the main thread, as it would without the warm-up.
+// Each of these, set to 1, makes a start as a program changed for one item of the start-up
+// would make it, without a change to the program:
+//   SEALWRIGHT_FIRST_FRAME_NO_FONT_WARM_UP      FcInit called from any thread but the main one
+//                                               does nothing, which turns a font warm-up on a
+//                                               second thread off: the toolkit then loads the
+//                                               font configuration on the main thread, as it
+//                                               would without the warm-up;
+//   SEALWRIGHT_FIRST_FRAME_LIBCRYPTO_AT_START   libcrypto is loaded, and every function the
+//                                               program calls looked up in it, as the application
+//                                               object is made, before any window;
+//   SEALWRIGHT_FIRST_FRAME_ICON_BEFORE_MAP      what a window has queued for itself by the time
+//                                               its native window is about to be shown runs
+//                                               then, before the map request: a window icon
+//                                               queued at show is set before the map, as one set
+//                                               at construction would be;
+//   SEALWRIGHT_FIRST_FRAME_DECODE_WINDOW_ICON   every size of each window's icon is drawn at the
+//                                               first frame, before the figures are read, as an
+//                                               icon decoded whole at load would have them;
+//   SEALWRIGHT_FIRST_FRAME_DETECT_IMAGE_FORMAT  QImageReader::setAutoDetectImageFormat(false) is
+//                                               taken as true: an image reader named a format
+//                                               also asks every image format plugin.
+#include "core/libcrypto_functions.h"
+
+#include <QApplication>
 #include <QCoreApplication>
 #include <QEvent>
+#include <QIcon>
+#include <QImageReader>
+#include <QPixmap>
+#include <QWidget>
 #include <QWindow>
 #include <cstdio>
 #include <cstdlib>
@@ -29,6 +54,11 @@
 #include <unistd.h>
 
 namespace {
+
+bool variant(const char* name) {
+    const char* value = std::getenv(name);
+    return value != nullptr && std::strcmp(value, "1") == 0;
+}
 
 long vm_rss_kib() {
     std::FILE* status = std::fopen("/proc/self/status", "r");
@@ -74,7 +104,37 @@ void copy_smaps() {
     std::fclose(in);
 }
 
+// Draws every size of every top-level window's icon.
+void decode_window_icons() {
+    for (QWidget* window : QApplication::topLevelWidgets()) {
+        const QIcon icon = window->windowIcon();
+        for (const QSize size : icon.availableSizes()) {
+            if (icon.pixmap(size).isNull()) {
+                std::_Exit(3);
+            }
+        }
+    }
+}
+
+// Loads libcrypto and looks up every function the program calls in it, as the program does on
+// first use; the library stays loaded.
+void load_libcrypto() {
+    void* library = ::dlopen(sealwright::libcrypto::library_name, RTLD_NOW | RTLD_LOCAL);
+    if (library == nullptr) {
+        std::_Exit(3);
+    }
+#define SEALWRIGHT_FIRST_FRAME_LOOK_UP(name)                                                       \
+    if (::dlvsym(library, #name, sealwright::libcrypto::symbol_version) == nullptr) {              \
+        std::_Exit(3);                                                                             \
+    }
+    SEALWRIGHT_LIBCRYPTO_FUNCTIONS(SEALWRIGHT_FIRST_FRAME_LOOK_UP)
+#undef SEALWRIGHT_FIRST_FRAME_LOOK_UP
+}
+
 [[noreturn]] void report_and_end() {
+    if (variant("SEALWRIGHT_FIRST_FRAME_DECODE_WINDOW_ICON")) {
+        decode_window_icons();
+    }
     copy_smaps();
     timespec thread_time = {};
     if (clock_gettime(CLOCK_THREAD_CPUTIME_ID, &thread_time) != 0) {
@@ -110,6 +170,12 @@ void copy_smaps() {
 class FirstFrame final : public QObject {
 public:
     bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Show && icon_before_map_) {
+            // A window's Show event comes right before its native window is shown.
+            if (auto* window = qobject_cast<QWindow*>(watched)) {
+                run_queued_calls_of(window);
+            }
+        }
         if (!seen_ && event->type() == QEvent::Expose) {
             auto* window = qobject_cast<QWindow*>(watched);
             if (window != nullptr && window->isExposed()) {
@@ -125,10 +191,22 @@ public:
     }
 
 private:
+    static void run_queued_calls_of(const QWindow* window) {
+        for (QWidget* widget : QApplication::topLevelWidgets()) {
+            if (widget->windowHandle() == window) {
+                QCoreApplication::sendPostedEvents(widget, QEvent::MetaCall);
+            }
+        }
+    }
+
     bool seen_ = false;
+    const bool icon_before_map_ = variant("SEALWRIGHT_FIRST_FRAME_ICON_BEFORE_MAP");
 };
 
 void watch_application() {
+    if (variant("SEALWRIGHT_FIRST_FRAME_LIBCRYPTO_AT_START")) {
+        load_libcrypto();
+    }
     QCoreApplication* app = QCoreApplication::instance();
     auto* watcher = new FirstFrame;
     watcher->moveToThread(app->thread());
@@ -142,9 +220,20 @@ Q_COREAPP_STARTUP_FUNCTION(watch_application)
 extern "C" FcBool FcInit() {
     using Real = FcBool (*)();
     static const auto real = reinterpret_cast<Real>(dlsym(RTLD_NEXT, "FcInit"));
-    const char* off = std::getenv("SEALWRIGHT_FIRST_FRAME_NO_FONT_WARM_UP");
-    if (off != nullptr && std::strcmp(off, "1") == 0 && getpid() != pid_t(syscall(SYS_gettid))) {
+    if (variant("SEALWRIGHT_FIRST_FRAME_NO_FONT_WARM_UP") &&
+        getpid() != pid_t(syscall(SYS_gettid))) {
         return FcTrue;
     }
     return real != nullptr ? real() : FcFalse;
+}
+
+// Qt's own, called through this one: the program's calls find this definition first.
+void QImageReader::setAutoDetectImageFormat(bool enabled) {
+    using Real = void (*)(QImageReader*, bool);
+    static const auto real =
+        reinterpret_cast<Real>(dlsym(RTLD_NEXT, "_ZN12QImageReader24setAutoDetectImageFormatEb"));
+    if (real == nullptr) {
+        std::_Exit(3);
+    }
+    real(this, enabled || variant("SEALWRIGHT_FIRST_FRAME_DETECT_IMAGE_FORMAT"));
 }

@@ -14,5 +14,14 @@ target_link_libraries(text_floor PRIVATE Qt6::Widgets sealwright_warnings)
 # frame and writes what it used until then.
 find_package(Fontconfig REQUIRED)
 add_library(first_frame SHARED ${CMAKE_CURRENT_LIST_DIR}/first_frame.cpp)
-target_link_libraries(first_frame PRIVATE Qt6::Gui Fontconfig::Fontconfig ${CMAKE_DL_LIBS}
+# It reads the core's list of libcrypto functions (a header only) for one of its variants.
+target_include_directories(first_frame PRIVATE ${PROJECT_SOURCE_DIR})
+target_link_libraries(first_frame PRIVATE Qt6::Widgets Fontconfig::Fontconfig ${CMAKE_DL_LIBS}
                       sealwright_warnings)
+
+# The program linked as it would be without "-z now" (cmake/Hardening.cmake): its symbols bound
+# on first call. The start-up map compares it with the program to give that option's cost.
+add_executable(sealwright_lazy_binding ${PROJECT_SOURCE_DIR}/main.cpp)
+target_link_libraries(sealwright_lazy_binding PRIVATE sealwright_startup sealwright_window
+                      sealwright_warnings)
+target_link_options(sealwright_lazy_binding PRIVATE LINKER:-z,lazy)

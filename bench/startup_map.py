@@ -14,16 +14,25 @@ It prints:
   the main thread's to the map request (--dump-before=xcb_map_window), on Qt's offscreen
   platform, and with the German translation (LANGUAGE=de), with the inclusive cost of each
   start-up function the page lists;
-- the same to the first frame with one speed-up turned off from outside the program: libcrypto
-  loaded with the program (LD_PRELOAD) instead of on first use, and the font warm-up's FcInit on
-  its second thread made to do nothing (SEALWRIGHT_FIRST_FRAME_NO_FONT_WARM_UP=1);
-- processor time and resident memory: the program and those two copies started alternately,
-  --runs times each (30 unless told), with the medians and ranges of the main thread's CPU time,
-  the process's user + system time and VmRSS, all read at the first frame, and the median of what
-  malloc_trim(0) would give back there.
+- the same with one item of the start-up changed from outside the program, for the page's rows
+  that compare the program with a copy changed for that item (bench/first_frame.cpp has the
+  variants, each turned on by a variable of its own):
+    libcrypto loaded with the program (LD_PRELOAD) instead of on first use, and loaded with its
+    functions looked up as the application object is made;
+    the font warm-up's FcInit on its second thread made to do nothing;
+    the window icon set before the map request instead of after it (to the map request and to
+    the first frame);
+    every size of the window icon decoded by the first frame, on the offscreen platform, which
+    never asks for one;
+    the images' PNG reader left to detect the format, which asks every image format plugin;
+    the program linked without "-z now" (build/bench/sealwright_lazy_binding);
+- processor time and resident memory: the program and the copies whose memory the page gives
+  started alternately, --runs times each (30 unless told), with the medians and ranges of the
+  main thread's CPU time, the process's user + system time and VmRSS, all read at the first
+  frame, and the median of what malloc_trim(0) would give back there.
 
 Usage: bench/startup_map.py [--runs N] [--build DIR] [--no-instructions]
-  cmake --build build --target sealwright first_frame    (what it needs)
+  cmake --build build --target sealwright first_frame sealwright_lazy_binding    (what it needs)
 """
 import argparse
 import glob
@@ -49,6 +58,8 @@ FUNCTIONS = [
     ("load_resources (all three images)", "load_resources("),
     ("checked_translation (LANGUAGE=de)", "checked_translation("),
     ("start_application", "start_application("),
+    ("HeldStderr::restore (stderr passed on)", "HeldStderr::restore("),
+    ("decode_icon_entry (each size, X11)", "decode_icon_entry("),
     ("harden_process", "harden_process("),
     ("open_closed_standard_streams", "open_closed_standard_streams("),
     ("ignore_file_size_signal", "ignore_file_size_signal("),
@@ -65,16 +76,26 @@ def libcrypto_path():
     raise SystemExit("startup_map: libcrypto.so.3 is not installed")
 
 
+# The variants of bench/first_frame.cpp, each set to 1 to turn it on.
+LIBCRYPTO_AT_START = {"SEALWRIGHT_FIRST_FRAME_LIBCRYPTO_AT_START": "1"}
+NO_FONT_WARM_UP = {"SEALWRIGHT_FIRST_FRAME_NO_FONT_WARM_UP": "1"}
+ICON_BEFORE_MAP = {"SEALWRIGHT_FIRST_FRAME_ICON_BEFORE_MAP": "1"}
+DECODE_WINDOW_ICON = {"SEALWRIGHT_FIRST_FRAME_DECODE_WINDOW_ICON": "1"}
+DETECT_IMAGE_FORMAT = {"SEALWRIGHT_FIRST_FRAME_DETECT_IMAGE_FORMAT": "1"}
+OFFSCREEN = {"QT_QPA_PLATFORM": "offscreen"}
+
+
 def start(args, env_extra, workdir, report=None, wrapper=()):
     env = dict(os.environ)
     env["LD_PRELOAD"] = " ".join(filter(None, [args.first_frame, env_extra.pop("PRELOAD", "")]))
+    program = args.lazy_binding if env_extra.pop("LAZY_BINDING", None) else args.program
     env.update(env_extra)
     if report:
         env["SEALWRIGHT_FIRST_FRAME_REPORT"] = report
-    result = subprocess.run([*wrapper, args.program], cwd=workdir, env=env,
+    result = subprocess.run([*wrapper, program], cwd=workdir, env=env,
                             stdout=subprocess.DEVNULL, stderr=subprocess.PIPE, timeout=600)
     if result.returncode != 0:
-        raise SystemExit(f"startup_map: {' '.join(wrapper)} {args.program} ended with "
+        raise SystemExit(f"startup_map: {' '.join(wrapper)} {program} ended with "
                          f"{result.returncode}: {result.stderr.decode(errors='replace')[-2000:]}")
 
 
@@ -140,17 +161,30 @@ def instructions(args):
           f"dynamic loader) {m(base['main'] - main_cost) if main_cost else '-'}")
     mapped = callgrind(args, {}, ("--dump-before=xcb_map_window",))
     print(f"  main thread to the map request (xcb_map_window): {m(mapped['to_dump'])}")
-    offscreen = callgrind(args, {"QT_QPA_PLATFORM": "offscreen"})
+    offscreen = callgrind(args, dict(OFFSCREEN))
     print(f"  offscreen platform: main thread {m(offscreen['main'])}")
     german = callgrind(args, {"LANG": "de_DE.UTF-8", "LANGUAGE": "de"})
     print(f"  German (LANGUAGE=de): main thread {m(german['main'])}")
-    crypto = callgrind(args, {"PRELOAD": libcrypto_path()})
-    print(f"  libcrypto loaded with the program: main thread {m(crypto['main'])} "
-          f"({m(crypto['main'] - base['main'])} more)")
-    no_warm_up = callgrind(args, {"SEALWRIGHT_FIRST_FRAME_NO_FONT_WARM_UP": "1"})
-    print(f"  no font warm-up: main thread {m(no_warm_up['main'])} "
-          f"({m(no_warm_up['main'] - base['main'])} more), all threads {m(no_warm_up['all'])}")
-    print("  inclusive cost on the main thread:")
+    print("Instructions with one item changed from outside the program (main thread)")
+
+    def changed(label, env_extra, against=base, options=()):
+        figures = callgrind(args, env_extra, options)
+        key = "to_dump" if options else "main"
+        print(f"  {label}: {m(figures[key])} ({m(figures[key] - against[key])} more)" +
+              (f", all threads {m(figures['all'])}" if not options else ""))
+        return figures
+
+    changed("libcrypto loaded with the program", {"PRELOAD": libcrypto_path()})
+    changed("libcrypto loaded and looked up as the application is made", dict(LIBCRYPTO_AT_START))
+    changed("no font warm-up", dict(NO_FONT_WARM_UP))
+    changed("window icon set before the map, to the map request", dict(ICON_BEFORE_MAP),
+            mapped, ("--dump-before=xcb_map_window",))
+    changed("window icon set before the map, to the first frame", dict(ICON_BEFORE_MAP))
+    changed("offscreen, every window icon size decoded", {**OFFSCREEN, **DECODE_WINDOW_ICON},
+            offscreen)
+    changed("image format detected, not named", dict(DETECT_IMAGE_FORMAT))
+    changed("linked without -z now", {"LAZY_BINDING": "1"})
+    print("Inclusive cost on the main thread, the program as it is")
     for label, needle in FUNCTIONS:
         costs = german["costs"] if "LANGUAGE=de" in label else base["costs"]
         cost = cost_of(costs, needle)
@@ -159,7 +193,10 @@ def instructions(args):
 
 def times_and_memory(args):
     copies = {"program": {}, "libcrypto loaded with it": {"PRELOAD": libcrypto_path()},
-              "no font warm-up": {"SEALWRIGHT_FIRST_FRAME_NO_FONT_WARM_UP": "1"}}
+              "no font warm-up": NO_FONT_WARM_UP,
+              "image format detected": DETECT_IMAGE_FORMAT,
+              "offscreen": OFFSCREEN,
+              "offscreen, icon decoded": {**OFFSCREEN, **DECODE_WINDOW_ICON}}
     figures = {name: [] for name in copies}
     names = list(copies)
     for i in range(args.runs + 1):  # the first round warms the file and font caches up
@@ -198,10 +235,11 @@ def main():
     args = parser.parse_args()
     args.program = os.path.join(args.build, "sealwright")
     args.first_frame = os.path.join(args.build, "bench", "libfirst_frame.so")
-    for path in (args.program, args.first_frame):
+    args.lazy_binding = os.path.join(args.build, "bench", "sealwright_lazy_binding")
+    for path in (args.program, args.first_frame, args.lazy_binding):
         if not os.path.exists(path):
-            raise SystemExit(f"startup_map: {path} is not built "
-                             "(cmake --build build --target sealwright first_frame)")
+            raise SystemExit(f"startup_map: {path} is not built (cmake --build build --target "
+                             "sealwright first_frame sealwright_lazy_binding)")
     if os.environ.get(PRIVATE_BUS) != os.environ.get("DBUS_SESSION_BUS_ADDRESS", ""):
         os.execvp("dbus-run-session", ["dbus-run-session", "--", sys.executable, "-c",
                                        MARK_BUS, *sys.argv])
