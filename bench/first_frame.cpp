@@ -31,7 +31,10 @@
 //                                               icon decoded whole at load would have them;
 //   SEALWRIGHT_FIRST_FRAME_DETECT_IMAGE_FORMAT  QImageReader::setAutoDetectImageFormat(false) is
 //                                               taken as true: an image reader named a format
-//                                               also asks every image format plugin.
+//                                               also asks every image format plugin;
+//   SEALWRIGHT_FIRST_FRAME_KEEP_STYLE           QApplication::setStyle does nothing: the style
+//                                               that QApplication made stays, without a proxy
+//                                               the program puts over it.
 #include "core/libcrypto_functions.h"
 
 #include <QApplication>
@@ -236,4 +239,16 @@ void QImageReader::setAutoDetectImageFormat(bool enabled) {
         std::_Exit(3);
     }
     real(this, enabled || variant("SEALWRIGHT_FIRST_FRAME_DETECT_IMAGE_FORMAT"));
+}
+
+void QApplication::setStyle(QStyle* style) {
+    using Real = void (*)(QStyle*);
+    static const auto real =
+        reinterpret_cast<Real>(dlsym(RTLD_NEXT, "_ZN12QApplication8setStyleEP6QStyle"));
+    if (real == nullptr) {
+        std::_Exit(3);
+    }
+    if (!variant("SEALWRIGHT_FIRST_FRAME_KEEP_STYLE")) {
+        real(style);
+    }
 }

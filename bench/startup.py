@@ -109,13 +109,13 @@ def main():
     for name in names:
         print(f"{name:12} {statistics.median(times[name]):8.1f} ms "
               f"{min(times[name]):5.1f} ms {max(times[name]):5.1f} ms "
-              f"{statistics.median(rss[name]) / 1024:7.1f} MiB")
+              f"{statistics.median(rss[name]) / 1024:7.2f} MiB")
     for name, floor in (("sealwright", "bare_window"), ("text_floor", "bare_window"),
                         ("sealwright", "text_floor")):
         if name in programs and floor in programs:
             time_ratio = statistics.median(times[name]) / statistics.median(times[floor])
             rss_ratio = statistics.median(rss[name]) / statistics.median(rss[floor])
-            print(f"ratio {name} / {floor}: time {time_ratio:.2f}x, memory {rss_ratio:.2f}x")
+            print(f"ratio {name} / {floor}: time {time_ratio:.3f}x, memory {rss_ratio:.3f}x")
 
 
 if __name__ == "__main__":

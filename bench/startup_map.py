@@ -25,14 +25,22 @@ It prints:
     every size of the window icon decoded by the first frame, on the offscreen platform, which
     never asks for one;
     the images' PNG reader left to detect the format, which asks every image format plugin;
+    the style's standard icons made when a widget asks for them, not when they are first used
+    (the proxy over the style left out);
     the program linked without "-z now" (build/bench/sealwright_lazy_binding);
 - processor time and resident memory: the program and the copies whose memory the page gives
   started alternately, --runs times each (30 unless told), with the medians and ranges of the
   main thread's CPU time, the process's user + system time and VmRSS, all read at the first
   frame, and the median of what malloc_trim(0) would give back there.
 
+- where the program's resident memory goes beyond the text floor's (build/bench/text_floor, the
+  smallest window with text), mapping by mapping at the first frame (/proc/self/smaps, which
+  SEALWRIGHT_FIRST_FRAME_SMAPS has copied): the median of each mapping over --smaps-runs starts
+  of each (5 unless told), for every mapping that differs by 16 kB or more.
+
 Usage: bench/startup_map.py [--runs N] [--build DIR] [--no-instructions]
-  cmake --build build --target sealwright first_frame sealwright_lazy_binding    (what it needs)
+  cmake --build build --target sealwright first_frame sealwright_lazy_binding text_floor
+  (what it needs)
 """
 import argparse
 import glob
@@ -82,6 +90,7 @@ NO_FONT_WARM_UP = {"SEALWRIGHT_FIRST_FRAME_NO_FONT_WARM_UP": "1"}
 ICON_BEFORE_MAP = {"SEALWRIGHT_FIRST_FRAME_ICON_BEFORE_MAP": "1"}
 DECODE_WINDOW_ICON = {"SEALWRIGHT_FIRST_FRAME_DECODE_WINDOW_ICON": "1"}
 DETECT_IMAGE_FORMAT = {"SEALWRIGHT_FIRST_FRAME_DETECT_IMAGE_FORMAT": "1"}
+KEEP_STYLE = {"SEALWRIGHT_FIRST_FRAME_KEEP_STYLE": "1"}
 OFFSCREEN = {"QT_QPA_PLATFORM": "offscreen"}
 
 
@@ -183,6 +192,9 @@ def instructions(args):
     changed("offscreen, every window icon size decoded", {**OFFSCREEN, **DECODE_WINDOW_ICON},
             offscreen)
     changed("image format detected, not named", dict(DETECT_IMAGE_FORMAT))
+    changed("style's standard icons made when asked for", dict(KEEP_STYLE))
+    changed("offscreen, style's standard icons made when asked for", {**OFFSCREEN, **KEEP_STYLE},
+            offscreen)
     changed("linked without -z now", {"LAZY_BINDING": "1"})
     print("Inclusive cost on the main thread, the program as it is")
     for label, needle in FUNCTIONS:
@@ -195,6 +207,7 @@ def times_and_memory(args):
     copies = {"program": {}, "libcrypto loaded with it": {"PRELOAD": libcrypto_path()},
               "no font warm-up": NO_FONT_WARM_UP,
               "image format detected": DETECT_IMAGE_FORMAT,
+              "standard icons at once": KEEP_STYLE,
               "offscreen": OFFSCREEN,
               "offscreen, icon decoded": {**OFFSCREEN, **DECODE_WINDOW_ICON}}
     figures = {name: [] for name in copies}
@@ -226,20 +239,72 @@ def times_and_memory(args):
               f"({rss_lo:,.0f}-{rss_hi:,.0f}); malloc_trim would give back {trim:,.0f} kB")
 
 
+def resident_by_mapping(smaps):
+    """kB resident per mapping: a file by its name, anonymous memory, heap and stack together."""
+    resident = {}
+    name = None
+    with open(smaps, encoding="utf-8", errors="replace") as f:
+        for line in f:
+            head = re.match(r"^[0-9a-f]+-[0-9a-f]+ \S+ \S+ \S+ \S+\s*(.*)$", line)
+            if head:
+                name = head.group(1).strip()
+                if not name.startswith("/"):
+                    name = "anonymous memory, heap and stacks"
+                continue
+            if line.startswith("Rss:"):
+                resident[name] = resident.get(name, 0) + int(line.split()[1])
+    return resident
+
+
+def where_memory_goes(args):
+    programs = {"program": args.program, "text floor": args.text_floor}
+    medians = {}
+    for name, program in programs.items():
+        runs = []
+        for _ in range(args.smaps_runs):
+            workdir = fresh_workdir()
+            try:
+                smaps = os.path.join(workdir, "smaps")
+                saved, args.program = args.program, program
+                try:
+                    start(args, {"SEALWRIGHT_FIRST_FRAME_SMAPS": smaps}, workdir,
+                          report=os.path.join(workdir, "report"))
+                finally:
+                    args.program = saved
+                runs.append(resident_by_mapping(smaps))
+            finally:
+                shutil.rmtree(workdir, ignore_errors=True)
+        names = set().union(*runs)
+        medians[name] = {n: statistics.median(r.get(n, 0) for r in runs) for n in names}
+    program, floor = medians["program"], medians["text floor"]
+    print(f"Resident memory at the first frame, program against the text floor, mapping by "
+          f"mapping: medians of {args.smaps_runs} starts each; total "
+          f"{sum(program.values()):,.0f} kB against {sum(floor.values()):,.0f} kB")
+    rows = sorted(((program.get(n, 0) - floor.get(n, 0), n) for n in set(program) | set(floor)),
+                  reverse=True)
+    for more, name in rows:
+        if abs(more) >= 16:
+            print(f"  {more:+8,.0f} kB  {name} ({program.get(name, 0):,.0f} against "
+                  f"{floor.get(name, 0):,.0f})")
+
+
 def main():
     parser = argparse.ArgumentParser(description=__doc__.split("\n\n")[0])
     parser.add_argument("--runs", type=int, default=30, help="starts of each copy for the medians")
     parser.add_argument("--build", default=os.path.join(ROOT, "build"))
+    parser.add_argument("--smaps-runs", type=int, default=5,
+                        help="starts of each for the memory mapping by mapping")
     parser.add_argument("--no-instructions", action="store_true",
                         help="leave out callgrind (which takes a few minutes)")
     args = parser.parse_args()
     args.program = os.path.join(args.build, "sealwright")
     args.first_frame = os.path.join(args.build, "bench", "libfirst_frame.so")
     args.lazy_binding = os.path.join(args.build, "bench", "sealwright_lazy_binding")
-    for path in (args.program, args.first_frame, args.lazy_binding):
+    args.text_floor = os.path.join(args.build, "bench", "text_floor")
+    for path in (args.program, args.first_frame, args.lazy_binding, args.text_floor):
         if not os.path.exists(path):
             raise SystemExit(f"startup_map: {path} is not built (cmake --build build --target "
-                             "sealwright first_frame sealwright_lazy_binding)")
+                             "sealwright first_frame sealwright_lazy_binding text_floor)")
     if os.environ.get(PRIVATE_BUS) != os.environ.get("DBUS_SESSION_BUS_ADDRESS", ""):
         os.execvp("dbus-run-session", ["dbus-run-session", "--", sys.executable, "-c",
                                        MARK_BUS, *sys.argv])
@@ -255,6 +320,7 @@ def main():
     if not args.no_instructions:
         instructions(args)
     times_and_memory(args)
+    where_memory_goes(args)
 
 
 if __name__ == "__main__":
