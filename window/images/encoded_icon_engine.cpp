@@ -17,9 +17,14 @@ qint64 area(QSize size) {
     return qint64(size.width()) * size.height();
 }
 
-// Each size as decoded, kept for the run: the title bar, the task bar and every dialog ask for
-// the icon, and a size is decoded the first time it is asked for only.
+// Each small size as decoded, kept for the run: the title bar, the task bar and every dialog ask
+// for the icon, and such a size is decoded the first time it is asked for only.
 using DecodedSizes = QHash<int, QPixmap>;
+
+// A size of at most this many pixels is kept once decoded. A larger one is decoded again when it
+// is asked for again: X11 asks for every size once for each window, for the window manager, and
+// keeping the 256 x 256 size would hold 256 kB for the rest of the run (docs/startup.md).
+constexpr qint64 kept_max_area = 64 * 64;
 
 class EncodedIconEngine final : public QIconEngine {
 public:
@@ -82,15 +87,17 @@ private:
     EncodedIconEngine(std::shared_ptr<const IconFile> file, std::shared_ptr<DecodedSizes> decoded)
         : file_(std::move(file)), decoded_(std::move(decoded)) {}
 
-    // entry's pixels, decoded the first time they are asked for; a null pixmap, kept as well,
-    // for damaged data.
+    // entry's pixels, decoded the first time they are asked for, and kept when the size is small;
+    // a null pixmap, kept as well, for damaged data of a small size.
     QPixmap decoded(const IconEntry& entry) {
         const auto found = decoded_->constFind(entry.index);
         if (found != decoded_->constEnd()) {
             return *found;
         }
         QPixmap pixmap = QPixmap::fromImage(decode_icon_entry(*file_, entry));
-        decoded_->insert(entry.index, pixmap);
+        if (area(entry.size) <= kept_max_area) {
+            decoded_->insert(entry.index, pixmap);
+        }
         return pixmap;
     }
 

@@ -110,7 +110,8 @@ std::variant<QImage, ResourceFailure> load_image(const QStringList& dirs, const 
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::ReadOnly);
     // Qt's own PNG reader alone, whatever image format plugins are installed: no other decoder
-    // sees the bytes. It saves no start-up time: the style loads the plugins for its own icons.
+    // sees the bytes, and no plugin is loaded to be asked whether it reads them (1.6 M
+    // instructions and 160 kB at start-up, docs/startup.md).
     QImageReader reader(&buffer, "png");
     reader.setAutoDetectImageFormat(false);
     if (!reader.canRead()) {
