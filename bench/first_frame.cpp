@@ -27,8 +27,9 @@
 //                                               queued at show is set before the map, as one set
 //                                               at construction would be;
 //   SEALWRIGHT_FIRST_FRAME_DECODE_WINDOW_ICON   every size of each window's icon is drawn at the
-//                                               first frame, before the figures are read, as an
-//                                               icon decoded whole at load would have them;
+//                                               first frame and held, before the figures are
+//                                               read, as an icon decoded whole at load and kept
+//                                               would hold them;
 //   SEALWRIGHT_FIRST_FRAME_DETECT_IMAGE_FORMAT  QImageReader::setAutoDetectImageFormat(false) is
 //                                               taken as true: an image reader named a format
 //                                               also asks every image format plugin;
@@ -107,12 +108,14 @@ void copy_smaps() {
     std::fclose(in);
 }
 
-// Draws every size of every top-level window's icon.
+// Draws every size of every top-level window's icon, and holds the pixmaps until the end.
 void decode_window_icons() {
+    static QList<QPixmap> held;
     for (QWidget* window : QApplication::topLevelWidgets()) {
         const QIcon icon = window->windowIcon();
         for (const QSize size : icon.availableSizes()) {
-            if (icon.pixmap(size).isNull()) {
+            held.append(icon.pixmap(size));
+            if (held.constLast().isNull()) {
                 std::_Exit(3);
             }
         }

@@ -22,8 +22,9 @@ It prints:
     the font warm-up's FcInit on its second thread made to do nothing;
     the window icon set before the map request instead of after it (to the map request and to
     the first frame);
-    every size of the window icon decoded by the first frame, on the offscreen platform, which
-    never asks for one;
+    every size of the window icon decoded and held at the first frame: on the offscreen
+    platform, which never asks for one, as an icon decoded whole at load; on X11, which asks for
+    every size once, as an icon that keeps every size it has decoded;
     the images' PNG reader left to detect the format, which asks every image format plugin;
     the style's standard icons made when a widget asks for them, not when they are first used
     (the proxy over the style left out);
@@ -189,8 +190,9 @@ def instructions(args):
     changed("window icon set before the map, to the map request", dict(ICON_BEFORE_MAP),
             mapped, ("--dump-before=xcb_map_window",))
     changed("window icon set before the map, to the first frame", dict(ICON_BEFORE_MAP))
-    changed("offscreen, every window icon size decoded", {**OFFSCREEN, **DECODE_WINDOW_ICON},
-            offscreen)
+    changed("offscreen, every window icon size decoded and held",
+            {**OFFSCREEN, **DECODE_WINDOW_ICON}, offscreen)
+    changed("every window icon size decoded and held", dict(DECODE_WINDOW_ICON))
     changed("image format detected, not named", dict(DETECT_IMAGE_FORMAT))
     changed("style's standard icons made when asked for", dict(KEEP_STYLE))
     changed("offscreen, style's standard icons made when asked for", {**OFFSCREEN, **KEEP_STYLE},
@@ -208,8 +210,9 @@ def times_and_memory(args):
               "no font warm-up": NO_FONT_WARM_UP,
               "image format detected": DETECT_IMAGE_FORMAT,
               "standard icons at once": KEEP_STYLE,
+              "icon sizes held": DECODE_WINDOW_ICON,
               "offscreen": OFFSCREEN,
-              "offscreen, icon decoded": {**OFFSCREEN, **DECODE_WINDOW_ICON}}
+              "offscreen, icon sizes held": {**OFFSCREEN, **DECODE_WINDOW_ICON}}
     figures = {name: [] for name in copies}
     names = list(copies)
     for i in range(args.runs + 1):  # the first round warms the file and font caches up
