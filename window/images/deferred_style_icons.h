@@ -15,7 +15,7 @@ namespace sealwright {
 // menu bar is too narrow for its menus; the style reads that icon's PNG files through
 // QImageReader, which loads every image format plugin installed to ask whether it reads PNG
 // files. Deferred, the icon is not made at start-up, and only the plugin the window icon needs
-// (ICO, on X11) is loaded: about 200 kB less resident memory (docs/startup.md). To be called
+// (ICO, on X11) is loaded: about 330 kB less resident memory (docs/startup.md). To be called
 // once, before the first widget is made.
 void defer_standard_icons();
 

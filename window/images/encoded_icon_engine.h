@@ -13,9 +13,8 @@ namespace sealwright {
 // but it holds only the file's bytes and the small sizes asked for so far: each size is decoded
 // when it is asked for, and a size of up to 64 x 64 pixels is kept for later requests, also by
 // copies of the icon. A platform that never asks for the pixels (Wayland with Qt 6.4, offscreen)
-// is spared decoding them: 8.5 M instructions and 350 kB at start-up. X11 asks for every size
-// once the window is shown; there the 256 x 256 size, decoded for the window manager, is not
-// kept afterwards (docs/startup.md).
+// is spared decoding them at start-up. X11 asks for every size once the window is shown; there
+// the 256 x 256 size, decoded for the window manager, is not kept afterwards (docs/startup.md).
 [[nodiscard]] QIcon encoded_icon(IconFile file);
 
 } // namespace sealwright
