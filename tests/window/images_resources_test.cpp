@@ -539,6 +539,9 @@ void ImagesResourcesTest::encoded_icon_answers_as_an_icon_of_pixmaps() {
     QCOMPARE(got.size(), expected.size());
     QCOMPARE(got.convertToFormat(QImage::Format_ARGB32),
              expected.convertToFormat(QImage::Format_ARGB32));
+    // Asked again, through a copy: a size kept since and one decoded again answer alike.
+    const QIcon copy = encoded;
+    QCOMPARE(copy.pixmap(asked, 1.0).toImage(), got);
 }
 
 SEALWRIGHT_TEST_CLASS(ImagesResourcesTest)
