@@ -25,3 +25,11 @@ add_executable(sealwright_lazy_binding ${PROJECT_SOURCE_DIR}/main.cpp)
 target_link_libraries(sealwright_lazy_binding PRIVATE sealwright_startup sealwright_window
                       sealwright_warnings)
 target_link_options(sealwright_lazy_binding PRIVATE LINKER:-z,lazy)
+
+# Sealwright's window written the plain Qt way, without the program's start-up work
+# (plain_window.cpp): the start-up benchmark shows the program's ratio to it.
+add_executable(plain_window ${CMAKE_CURRENT_LIST_DIR}/plain_window.cpp)
+target_link_libraries(plain_window PRIVATE Qt6::Widgets sealwright_warnings)
+target_compile_definitions(plain_window PRIVATE
+                           SEALWRIGHT_TRANSLATIONS_DIR="${PROJECT_BINARY_DIR}/res")
+add_dependencies(plain_window sealwright_res)
