@@ -25,8 +25,12 @@ it takes part in the same alternation as a third program. The bare window starts
 only after its window is mapped; any window that shows text must do so before. The text floor's
 ratio to the bare window is that cost, which no window with text avoids.
 
+When build/bench/plain_window is built (Sealwright's window written the plain Qt way, without the
+program's start-up work), it takes part too, and the program's ratio to it says what that work
+gains or costs against the same window.
+
 Usage: bench/startup.py [--runs N] [--rss-after S] [--program PATH] [--bare PATH]
-                        [--text-floor PATH]
+                        [--text-floor PATH] [--plain PATH]
 """
 import argparse
 import atexit
@@ -67,6 +71,8 @@ def main():
     parser.add_argument("--bare", default=os.path.join(ROOT, "build", "bench", "bare_window"))
     parser.add_argument("--text-floor", default=os.path.join(ROOT, "build", "bench", "text_floor"),
                         help="measured too when built (cmake --build build --target text_floor)")
+    parser.add_argument("--plain", default=os.path.join(ROOT, "build", "bench", "plain_window"),
+                        help="measured too when built (cmake --build build --target plain_window)")
     args = parser.parse_args()
 
     if os.environ.get(PRIVATE_BUS) != os.environ.get("DBUS_SESSION_BUS_ADDRESS", ""):
@@ -90,6 +96,8 @@ def main():
                 "bare_window": os.path.abspath(args.bare)}
     if os.access(args.text_floor, os.X_OK):
         programs["text_floor"] = os.path.abspath(args.text_floor)
+    if os.access(args.plain, os.X_OK):
+        programs["plain_window"] = os.path.abspath(args.plain)
     for program in programs.values():
         measure(program, args.rss_after)  # warm-up: file cache, font cache
 
@@ -111,7 +119,7 @@ def main():
               f"{min(times[name]):5.1f} ms {max(times[name]):5.1f} ms "
               f"{statistics.median(rss[name]) / 1024:7.2f} MiB")
     for name, floor in (("sealwright", "bare_window"), ("text_floor", "bare_window"),
-                        ("sealwright", "text_floor")):
+                        ("sealwright", "text_floor"), ("sealwright", "plain_window")):
         if name in programs and floor in programs:
             time_ratio = statistics.median(times[name]) / statistics.median(times[floor])
             rss_ratio = statistics.median(rss[name]) / statistics.median(rss[floor])
