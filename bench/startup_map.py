@@ -32,7 +32,9 @@ It prints:
 - processor time and resident memory: the program and the copies whose memory the page gives
   started alternately, --runs times each (30 unless told), with the medians and ranges of the
   main thread's CPU time, the process's user + system time and VmRSS, all read at the first
-  frame, and the median of what malloc_trim(0) would give back there.
+  frame, and the median of what malloc_trim(0) would give back there. When
+  build/bench/plain_window is built (the same window written the plain Qt way), it is started
+  in the same alternation as one more copy.
 
 - where the program's resident memory goes beyond the text floor's (build/bench/text_floor, the
   smallest window with text), mapping by mapping at the first frame (/proc/self/smaps, which
@@ -41,7 +43,7 @@ It prints:
 
 Usage: bench/startup_map.py [--runs N] [--build DIR] [--no-instructions]
   cmake --build build --target sealwright first_frame sealwright_lazy_binding text_floor
-  (what it needs)
+  (what it needs; plain_window too for the plain Qt window)
 """
 import argparse
 import glob
@@ -99,6 +101,7 @@ def start(args, env_extra, workdir, report=None, wrapper=()):
     env = dict(os.environ)
     env["LD_PRELOAD"] = " ".join(filter(None, [args.first_frame, env_extra.pop("PRELOAD", "")]))
     program = args.lazy_binding if env_extra.pop("LAZY_BINDING", None) else args.program
+    program = env_extra.pop("PROGRAM", program)
     env.update(env_extra)
     if report:
         env["SEALWRIGHT_FIRST_FRAME_REPORT"] = report
@@ -213,6 +216,9 @@ def times_and_memory(args):
               "icon sizes held": DECODE_WINDOW_ICON,
               "offscreen": OFFSCREEN,
               "offscreen, icon sizes held": {**OFFSCREEN, **DECODE_WINDOW_ICON}}
+    if os.path.exists(args.plain_window):
+        # The same window written the plain Qt way (bench/plain_window.cpp), on the same display.
+        copies["plain Qt window"] = {"PROGRAM": args.plain_window}
     figures = {name: [] for name in copies}
     names = list(copies)
     for i in range(args.runs + 1):  # the first round warms the file and font caches up
@@ -304,6 +310,7 @@ def main():
     args.first_frame = os.path.join(args.build, "bench", "libfirst_frame.so")
     args.lazy_binding = os.path.join(args.build, "bench", "sealwright_lazy_binding")
     args.text_floor = os.path.join(args.build, "bench", "text_floor")
+    args.plain_window = os.path.join(args.build, "bench", "plain_window")
     for path in (args.program, args.first_frame, args.lazy_binding, args.text_floor):
         if not os.path.exists(path):
             raise SystemExit(f"startup_map: {path} is not built (cmake --build build --target "
