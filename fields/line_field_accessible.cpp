@@ -159,12 +159,14 @@ public:
         return {};
     }
 
-    // A masked text is read by none of these: its characters, words and sentences would tell
-    // what it holds.
+    // A masked text is read by none of these but its one line: its characters, words and
+    // sentences would tell what it holds, where the line, all masks, tells only how many
+    // characters there are, as the field shows them. Screen readers read a field's line when the
+    // focus comes to it, and say how many masks it holds.
     QString textAtOffset(int offset, QAccessible::TextBoundaryType boundary, int* start,
                          int* end) const override {
         if (masked()) {
-            return nothing(start, end);
+            return masked_line_at(offset, boundary, start, end);
         }
         const QString& whole = field()->text();
         const auto at = item_at(offset, boundary);
@@ -229,6 +231,18 @@ private:
     }
     qsizetype position_of(int offset) const {
         return masked() ? character_position(field()->text(), 0, offset) : offset;
+    }
+    // The masks of the whole text where boundary is a line, a paragraph or none and offset is in
+    // the text (or -1 or -2, its end and the cursor); nothing otherwise, as for an empty text.
+    QString masked_line_at(int offset, QAccessible::TextBoundaryType boundary, int* start,
+                           int* end) const {
+        const int count = characterCount();
+        if (unit_of(boundary) || count == 0 || offset < -2 || offset > count) {
+            return nothing(start, end);
+        }
+        *start = 0;
+        *end = count;
+        return masks(count);
     }
     static QString nothing(int* start, int* end) {
         *start = -1;

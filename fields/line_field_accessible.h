@@ -11,7 +11,8 @@ class LineField;
 // value and text interface give the whole text, however long, and whose editing interface
 // edits it within the field's limit. Its reading by characters, words and sentences looks only
 // at the text around the offset asked for. A masked field is a password text: its value and text
-// give mask characters only, and it is not read by characters, words or sentences.
+// give mask characters only, and it is not read by characters, words or sentences, only as its one
+// line of masks.
 void install_line_field_accessibility();
 
 // Makes description what screen readers read as field's description, in place of its accessible
