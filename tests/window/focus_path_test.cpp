@@ -8,6 +8,7 @@
 #include <QApplication>
 #include <QTabWidget>
 #include <QTest>
+#include <algorithm>
 #include <vector>
 
 class FocusPathTest : public WindowFixture {
@@ -16,6 +17,8 @@ class FocusPathTest : public WindowFixture {
 private slots:
     void page_change_passes_no_other_item_data();
     void page_change_passes_no_other_item();
+    void page_change_tells_the_focus_again_data();
+    void page_change_tells_the_focus_again();
     void bridge_start_tells_the_focus_data();
     void bridge_start_tells_the_focus();
 
@@ -87,6 +90,63 @@ void FocusPathTest::page_change_passes_no_other_item() {
     }
     QVERIFY(last_focus != nullptr);
     QCOMPARE(last_focus->object.data(), target);
+}
+
+void FocusPathTest::page_change_tells_the_focus_again_data() {
+    QTest::addColumn<QString>("moved_to");
+    QTest::newRow("the focus stays in the field") << "";
+    QTest::newRow("the focus moves on at once to the page's button") << "decrypt_input_btn";
+}
+
+// After Ctrl+Tab, the page tab's selection is told before the focus in the new page; a screen
+// reader that handles focus events first hears the selection last. The field that has the focus
+// is told again, late enough for such a screen reader to have come to the selection, and only
+// while the field keeps the focus: once it has moved on, the field is never told again.
+void FocusPathTest::page_change_tells_the_focus_again() {
+    QFETCH(QString, moved_to);
+    QVERIFY(show_active());
+    auto* notebook = item<QTabWidget>("tab_control");
+    notebook->setCurrentIndex(1);
+    QWidget* start = item<QWidget>("copy_encoded_clipboard_btn");
+    start->setFocus(Qt::TabFocusReason);
+    QTRY_VERIFY(start->hasFocus());
+    HeardEvents heard;
+    if (!HeardEvents::hearing()) {
+        QSKIP("no accessibility bridge on this platform: run on X11 with an accessibility bus");
+    }
+    QWidget* target = field("decrypt_input_txt");
+    QTest::keyClick(start, Qt::Key_Tab, Qt::ControlModifier);
+    QVERIFY(target->hasFocus());
+    // The tab's selection is told, and the field's focus after it.
+    const auto selection = std::find_if(
+        heard.events().begin(), heard.events().end(), [notebook](const HeardEvent& event) {
+            return event.type == QAccessible::Selection && event.object != nullptr &&
+                   notebook->isAncestorOf(qobject_cast<QWidget*>(event.object.data()));
+        });
+    QVERIFY(selection != heard.events().end());
+    QVERIFY(std::any_of(selection, heard.events().end(), [target](const HeardEvent& event) {
+        return event.type == QAccessible::Focus && event.object == target;
+    }));
+
+    QWidget* focus = target;
+    if (!moved_to.isEmpty()) {
+        focus = item<QWidget>(qPrintable(moved_to));
+        QTest::keyClick(target, Qt::Key_Tab);
+        QVERIFY(focus->hasFocus());
+    }
+    // What is told from a moment after the change on: a screen reader has handled the selection
+    // by then.
+    QTest::qWait(300);
+    heard.clear();
+    QTest::qWait(3000);
+    int told_again = 0;
+    for (const HeardEvent& event : heard.events()) {
+        if (event.type == QAccessible::Focus) {
+            QCOMPARE(event.object.data(), focus);
+            ++told_again;
+        }
+    }
+    QCOMPARE(told_again > 0, moved_to.isEmpty());
 }
 
 void FocusPathTest::bridge_start_tells_the_focus_data() {
