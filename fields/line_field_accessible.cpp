@@ -4,6 +4,7 @@
 #include "fields/text_boundaries.h"
 
 #include <QAccessibleWidget>
+#include <QPointer>
 #include <QVariant>
 #include <algorithm>
 #include <mutex>
@@ -293,6 +294,28 @@ void install_line_field_accessibility() {
 
 void set_quiet_description(LineField& field, const QString& description) {
     field.setProperty(quiet_description_property, description);
+}
+
+void tell_selection_later(LineField& field) {
+    const auto tell = [field = QPointer<LineField>(&field)] {
+        if (field == nullptr || !QAccessible::isActive()) {
+            return;
+        }
+        QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(field.data());
+        QAccessibleTextInterface* text =
+            accessible != nullptr ? accessible->textInterface() : nullptr;
+        if (text == nullptr) {
+            return;
+        }
+        int start = -1;
+        int end = -1;
+        text->selection(0, &start, &end);
+        QAccessibleTextSelectionEvent selection(field.data(), start == end ? -1 : start,
+                                                start == end ? -1 : end);
+        selection.setCursorPosition(text->cursorPosition());
+        QAccessible::updateAccessibility(&selection);
+    };
+    QMetaObject::invokeMethod(&field, tell, Qt::QueuedConnection);
 }
 
 void tell_description_changed(LineField& field) {

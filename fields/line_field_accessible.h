@@ -26,4 +26,9 @@ void set_quiet_description(LineField& field, const QString& description);
 // the focus is elsewhere, it refreshes what they keep of the field without speaking it.
 void tell_description_changed(LineField& field);
 
+// Tells screen readers of field's selection and cursor as they are once the event loop runs again,
+// as the field does at once for every other change of them: for a selection made as the focus
+// comes in, which is told after the focus.
+void tell_selection_later(LineField& field);
+
 } // namespace fields
