@@ -19,6 +19,8 @@ private slots:
     void page_change_passes_no_other_item();
     void page_change_tells_the_focus_again_data();
     void page_change_tells_the_focus_again();
+    void selection_is_told_after_the_focus_data();
+    void selection_is_told_after_the_focus();
     void bridge_start_tells_the_focus_data();
     void bridge_start_tells_the_focus();
 
@@ -147,6 +149,53 @@ void FocusPathTest::page_change_tells_the_focus_again() {
         }
     }
     QCOMPARE(told_again > 0, moved_to.isEmpty());
+}
+
+void FocusPathTest::selection_is_told_after_the_focus_data() {
+    QTest::addColumn<QString>("from");
+    QTest::addColumn<Qt::KeyboardModifiers>("keys");
+    QTest::addColumn<QString>("to");
+    QTest::newRow("Shift+Tab back to the input")
+        << "encrypt_input_btn" << Qt::KeyboardModifiers(Qt::ShiftModifier) << "encrypt_input_txt";
+    QTest::newRow("Tab on to the result")
+        << "encrypt_input_btn" << Qt::KeyboardModifiers() << "encrypt_output_txt";
+}
+
+// A field that takes the focus from the keyboard selects its text: screen readers are told the
+// focus first and the selection after it, so that one that reads the field with its selection
+// reads it once, not the selection before the field.
+void FocusPathTest::selection_is_told_after_the_focus() {
+    QFETCH(QString, from);
+    QFETCH(Qt::KeyboardModifiers, keys);
+    QFETCH(QString, to);
+    QVERIFY(show_active());
+    item<QTabWidget>("tab_control")->setCurrentIndex(1);
+    auto* target = field(qPrintable(to));
+    target->setText(QStringLiteral("hello world"));
+    target->setEnabled(true);
+    QWidget* start = item<QWidget>(qPrintable(from));
+    start->setFocus(Qt::OtherFocusReason);
+    QTRY_VERIFY(start->hasFocus());
+    HeardEvents heard;
+    if (!HeardEvents::hearing()) {
+        QSKIP("no accessibility bridge on this platform: run on X11 with an accessibility bus");
+    }
+    QTest::keyClick(start, Qt::Key_Tab, keys);
+    QVERIFY(target->hasFocus());
+    QVERIFY(target->hasSelectedText());
+    QApplication::processEvents();
+    const auto& events = heard.events();
+    const auto is = [target](QAccessible::Event type) {
+        return [target, type](const HeardEvent& event) {
+            return event.type == type && event.object == target;
+        };
+    };
+    const auto focus = std::find_if(events.begin(), events.end(), is(QAccessible::Focus));
+    const auto selection =
+        std::find_if(events.begin(), events.end(), is(QAccessible::TextSelectionChanged));
+    QVERIFY(focus != events.end());
+    QVERIFY(selection != events.end());
+    QVERIFY(focus < selection);
 }
 
 void FocusPathTest::bridge_start_tells_the_focus_data() {
