@@ -182,7 +182,9 @@ void LineField::show_cursor_set(qsizetype old_cursor, bool selection_changed) {
     update();
     updateMicroFocus();
     if (QAccessible::isActive()) {
-        if (selection_changed) {
+        if (selection_changed && focus_coming_in_) {
+            tell_selection_later(*this);
+        } else if (selection_changed) {
             QAccessibleTextSelectionEvent selection(
                 this, int(hasSelectedText() ? control_.shown_position(selectionStart()) : -1),
                 int(hasSelectedText() ? control_.shown_position(selectionEnd()) : -1));
@@ -592,7 +594,12 @@ void LineField::focusInEvent(QFocusEvent* event) {
     if ((reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason ||
          reason == Qt::ShortcutFocusReason) &&
         !hasSelectedText()) {
+        // The toolkit tells screen readers of the focus once this returns: the selection made
+        // here is told after it, so that a screen reader that reads the field with its selection
+        // when the focus comes does not read the selection first too.
+        focus_coming_in_ = true;
         selectAll();
+        focus_coming_in_ = false;
     }
     restart_blinking();
     update();

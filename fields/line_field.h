@@ -236,6 +236,8 @@ private:
     qsizetype drop_at_ = -1; // where a text dragged over the field would go, or -1
     std::function<void(QMimeData&)> decorate_mime_data_;
     bool offers_primary_selection_ = true;
+    // While the focus comes in: the selection it makes is told after the focus (focusInEvent).
+    bool focus_coming_in_ = false;
     // The part of the text last given to assistive technology, for as long as the event
     // loop's turn in which it was given.
     QString told_text_;

@@ -4,6 +4,7 @@
 #include "fields/text_boundaries.h"
 
 #include <QAccessibleWidget>
+#include <QPointer>
 #include <QVariant>
 #include <algorithm>
 #include <mutex>
@@ -159,12 +160,14 @@ public:
         return {};
     }
 
-    // A masked text is read by none of these: its characters, words and sentences would tell
-    // what it holds.
+    // A masked text is read by none of these but its one line: its characters, words and
+    // sentences would tell what it holds, where the line, all masks, tells only how many
+    // characters there are, as the field shows them. Screen readers read a field's line when the
+    // focus comes to it, and say how many masks it holds.
     QString textAtOffset(int offset, QAccessible::TextBoundaryType boundary, int* start,
                          int* end) const override {
         if (masked()) {
-            return nothing(start, end);
+            return masked_line_at(offset, boundary, start, end);
         }
         const QString& whole = field()->text();
         const auto at = item_at(offset, boundary);
@@ -230,6 +233,18 @@ private:
     qsizetype position_of(int offset) const {
         return masked() ? character_position(field()->text(), 0, offset) : offset;
     }
+    // The masks of the whole text where boundary is a line, a paragraph or none and offset is in
+    // the text (or -1 or -2, its end and the cursor); nothing otherwise, as for an empty text.
+    QString masked_line_at(int offset, QAccessible::TextBoundaryType boundary, int* start,
+                           int* end) const {
+        const int count = characterCount();
+        if (unit_of(boundary) || count == 0 || offset < -2 || offset > count) {
+            return nothing(start, end);
+        }
+        *start = 0;
+        *end = count;
+        return masks(count);
+    }
     static QString nothing(int* start, int* end) {
         *start = -1;
         *end = -1;
@@ -279,6 +294,28 @@ void install_line_field_accessibility() {
 
 void set_quiet_description(LineField& field, const QString& description) {
     field.setProperty(quiet_description_property, description);
+}
+
+void tell_selection_later(LineField& field) {
+    const auto tell = [field = QPointer<LineField>(&field)] {
+        if (field == nullptr || !QAccessible::isActive()) {
+            return;
+        }
+        QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(field.data());
+        QAccessibleTextInterface* text =
+            accessible != nullptr ? accessible->textInterface() : nullptr;
+        if (text == nullptr) {
+            return;
+        }
+        int start = -1;
+        int end = -1;
+        text->selection(0, &start, &end);
+        QAccessibleTextSelectionEvent selection(field.data(), start == end ? -1 : start,
+                                                start == end ? -1 : end);
+        selection.setCursorPosition(text->cursorPosition());
+        QAccessible::updateAccessibility(&selection);
+    };
+    QMetaObject::invokeMethod(&field, tell, Qt::QueuedConnection);
 }
 
 void tell_description_changed(LineField& field) {

@@ -11,7 +11,8 @@ class LineField;
 // value and text interface give the whole text, however long, and whose editing interface
 // edits it within the field's limit. Its reading by characters, words and sentences looks only
 // at the text around the offset asked for. A masked field is a password text: its value and text
-// give mask characters only, and it is not read by characters, words or sentences.
+// give mask characters only, and it is not read by characters, words or sentences, only as its one
+// line of masks.
 void install_line_field_accessibility();
 
 // Makes description what screen readers read as field's description, in place of its accessible
@@ -24,5 +25,10 @@ void set_quiet_description(LineField& field, const QString& description);
 // Tells screen readers that field's description changed, so that they read it anew; sent while
 // the focus is elsewhere, it refreshes what they keep of the field without speaking it.
 void tell_description_changed(LineField& field);
+
+// Tells screen readers of field's selection and cursor as they are once the event loop runs again,
+// as the field does at once for every other change of them: for a selection made as the focus
+// comes in, which is told after the focus.
+void tell_selection_later(LineField& field);
 
 } // namespace fields

@@ -10,6 +10,7 @@
 #include "window/message_box_dialogs.h"
 #include "window/messages/field_limit.h"
 #include "window/messages/spoken_note.h"
+#include "window/page_change_focus.h"
 #include "window/secret_copies.h"
 
 #include <QAccessible>
@@ -20,7 +21,6 @@
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
-#include <QPointer>
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollArea>
@@ -425,27 +425,6 @@ void MainWindow::wire_page(const BuiltPage& built, const PageFields& fields, Pag
         note.say(tr("Copied to the clipboard."));
     });
     wire(built.clear, &QPushButton::clicked, [&fields] { clear_page(fields); });
-}
-
-void MainWindow::retell_focus_after_page_change(QTabWidget& notebook) {
-    // The notebook tells screen readers of the page tab it selects while it changes the page, and
-    // some hear that after the focus has gone into the new page, and take the tab for the focus.
-    // Once the change is done, the focus is told again where it is; a screen reader that knew it
-    // there says nothing more.
-    connect(&notebook, &QTabWidget::currentChanged, this, [this, &notebook] {
-        QMetaObject::invokeMethod(
-            this,
-            [this, page = QPointer<QWidget>(notebook.currentWidget())] {
-                QWidget* focus = QApplication::focusWidget();
-                if (page == nullptr || focus == nullptr || !isActiveWindow() ||
-                    !page->isAncestorOf(focus)) {
-                    return;
-                }
-                QAccessibleEvent told(focus, QAccessible::Focus);
-                QAccessible::updateAccessibility(&told);
-            },
-            Qt::QueuedConnection);
-    });
 }
 
 QWidget* MainWindow::build_bottom_strip() {

@@ -12,8 +12,6 @@
 #include <QMainWindow>
 #include <memory>
 
-class QTabWidget;
-
 namespace sealwright {
 
 class SpokenNote;
@@ -57,8 +55,6 @@ private:
     // fields, the window's own copy of the page's fields.
     void wire_page(const BuiltPage& built, const PageFields& fields, PageAction action,
                    PageCopy copy, SpokenNote& note);
-    // Tells screen readers the focus again once the notebook has changed its page.
-    void retell_focus_after_page_change(QTabWidget& notebook);
     [[nodiscard]] QWidget* build_bottom_strip();
 
     // Runs action whenever sender emits signal, so that no exception from it reaches the

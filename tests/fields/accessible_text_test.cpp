@@ -20,6 +20,8 @@ private slots:
     void reads_the_whole_text_data();
     void reads_the_whole_text();
     void masked_text_is_one_mask_per_character();
+    void masked_line_is_its_masks_data();
+    void masked_line_is_its_masks();
     void masked_changes_are_told_in_masks();
     void told_caret_is_the_caret_data();
     void told_caret_is_the_caret();
@@ -123,6 +125,66 @@ void AccessibleTextTest::masked_text_is_one_mask_per_character() {
     accessible->editableTextInterface()->insertText(1, QStringLiteral("x"));
     QCOMPARE(field->text(), text_of(u"axe\u0301"));
     QCOMPARE(reading->cursorPosition(), 2);
+}
+
+void AccessibleTextTest::masked_line_is_its_masks_data() {
+    QTest::addColumn<QString>("word");
+    QTest::addColumn<int>("offset");
+    QTest::addColumn<int>("boundary");
+    QTest::addColumn<bool>("told");
+    const QString word = QStringLiteral("lamp oak mist 7q");
+    QTest::newRow("line at the start") << word << 0 << int(QAccessible::LineBoundary) << true;
+    QTest::newRow("line at a blank") << word << 4 << int(QAccessible::LineBoundary) << true;
+    QTest::newRow("line at the end") << word << 16 << int(QAccessible::LineBoundary) << true;
+    QTest::newRow("line at the text's end (-1)")
+        << word << -1 << int(QAccessible::LineBoundary) << true;
+    QTest::newRow("line at the cursor (-2)")
+        << word << -2 << int(QAccessible::LineBoundary) << true;
+    QTest::newRow("paragraph") << word << 3 << int(QAccessible::ParagraphBoundary) << true;
+    QTest::newRow("no boundary") << word << 3 << int(QAccessible::NoBoundary) << true;
+    QTest::newRow("line past the end") << word << 17 << int(QAccessible::LineBoundary) << false;
+    QTest::newRow("line before the start") << word << -3 << int(QAccessible::LineBoundary) << false;
+    QTest::newRow("line of an empty field")
+        << QString() << 0 << int(QAccessible::LineBoundary) << false;
+    // The units that would tell where the blanks are.
+    QTest::newRow("word at a blank") << word << 4 << int(QAccessible::WordBoundary) << false;
+    QTest::newRow("word") << word << 6 << int(QAccessible::WordBoundary) << false;
+    QTest::newRow("sentence") << word << 6 << int(QAccessible::SentenceBoundary) << false;
+    QTest::newRow("character at a blank") << word << 4 << int(QAccessible::CharBoundary) << false;
+}
+
+// A masked field's line, as a screen reader reads it when the focus comes to the field, is one
+// mask per character and nothing else; no smaller unit is told, so nothing says where the blanks
+// of a word are.
+void AccessibleTextTest::masked_line_is_its_masks() {
+    QFETCH(QString, word);
+    QFETCH(int, offset);
+    QFETCH(int, boundary);
+    QFETCH(bool, told);
+    fields::LineField* field = field_.get();
+    field->setMasked(true);
+    field->setText(word);
+    QAccessibleTextInterface* reading =
+        QAccessible::queryAccessibleInterface(field)->textInterface();
+    QVERIFY(reading != nullptr);
+    int start = 0;
+    int end = 0;
+    const QString at = reading->textAtOffset(
+        offset, static_cast<QAccessible::TextBoundaryType>(boundary), &start, &end);
+    if (told) {
+        QCOMPARE(at, QString(word.size(), field->maskCharacter()));
+        QCOMPARE(std::pair(start, end), std::pair(0, int(word.size())));
+    } else {
+        QCOMPARE(at, QString());
+        QCOMPARE(std::pair(start, end), std::pair(-1, -1));
+    }
+    // Before and after a unit, nothing is told of a masked text whatever the unit.
+    QCOMPARE(reading->textBeforeOffset(offset, static_cast<QAccessible::TextBoundaryType>(boundary),
+                                       &start, &end),
+             QString());
+    QCOMPARE(reading->textAfterOffset(offset, static_cast<QAccessible::TextBoundaryType>(boundary),
+                                      &start, &end),
+             QString());
 }
 
 namespace {
@@ -411,8 +473,10 @@ void AccessibleTextTest::reads_as_a_line_edit() {
     }
 
     // Each character, sentence and the line at every offset of the text, as the line edit has
-    // them; a masked field and a password line edit tell none. (Words are left out: the field's
-    // are Unicode's word boundaries, where "==" and ". " are two words; the line edit's join them.)
+    // them; a masked field and a password line edit tell none, but for the masked field's line,
+    // which is its masks, so that a screen reader tells how many characters the field holds.
+    // (Words are left out: the field's are Unicode's word boundaries, where "==" and ". " are two
+    // words; the line edit's join them.)
     if (masked) {
         QCOMPARE(reference->characterCount(), count);
     } else {
@@ -426,8 +490,13 @@ void AccessibleTextTest::reads_as_a_line_edit() {
             int expected_start = 0;
             int expected_end = 0;
             const QString at = reading->textAtOffset(offset, boundary, &start, &end);
-            const QString expected =
+            QString expected =
                 reference->textAtOffset(offset, boundary, &expected_start, &expected_end);
+            if (masked && boundary == QAccessible::LineBoundary) {
+                expected = told;
+                expected_start = 0;
+                expected_end = count;
+            }
             const QByteArray where =
                 QStringLiteral("boundary %1 at %2: %3 (%4, %5), not %6 (%7, %8)")
                     .arg(int(boundary))

@@ -3,6 +3,10 @@
 while a word is typed and another pasted into Sealwright's word prompt, and fails when any event
 carries a character of either word.
 
+Once the word (with a blank) is typed, it reads the field as a screen reader does when the focus
+comes back to it: its line must be one mask per character, and its words, sentences and
+characters nothing, so that the count is told and not where the blanks are.
+
 Starts its own accessibility bus and the program (on the display it is given, with the
 accessibility bridge on), opens File > Generate New Key with xdotool, types "hunter2", pastes a
 40-character word with Ctrl+V from the clipboard (set with xclip), then cancels. Every event
@@ -29,11 +33,13 @@ import gi
 gi.require_version("Atspi", "2.0")
 from gi.repository import Atspi, GLib  # noqa: E402
 
-TYPED = "hunter2"
+TYPED = "hunt er2"
 PASTED = "Tr4nsit-Gl4cier-Oboe-Muffin-Lantern-Sway"
 assert len(PASTED) == 40
 
 heard = []
+# The word field, as the source of its first text change.
+field = []
 
 
 def text_of(value):
@@ -54,6 +60,30 @@ def on_event(event):
         pass
     heard.append((event.type, event.detail1, event.detail2, text_of(event.any_data), role, name,
                   description))
+    if not field and event.type.startswith("object:text-changed") and role == "password text":
+        field.append(source)
+
+
+def read_as_focus_comes_back(accessible):
+    """The field's count, line, and each word, sentence and character at every offset, as
+    (what, text) pairs; the line is what a screen reader reads when the focus comes back."""
+    count = Atspi.Text.get_character_count(accessible)
+    told = [("count", str(count))]
+    for offset in range(count + 1):
+        for name, granularity, boundary in (
+                ("line", Atspi.TextGranularity.LINE, Atspi.TextBoundaryType.LINE_START),
+                ("word", Atspi.TextGranularity.WORD, Atspi.TextBoundaryType.WORD_START),
+                ("sentence", Atspi.TextGranularity.SENTENCE,
+                 Atspi.TextBoundaryType.SENTENCE_START),
+                ("character", Atspi.TextGranularity.CHAR, Atspi.TextBoundaryType.CHAR)):
+            # As Orca asks: by granularity, and where the toolkit's bridge has no such call (Qt
+            # 6.4), by boundary.
+            try:
+                part = Atspi.Text.get_string_at_offset(accessible, offset, granularity)
+            except GLib.GError:
+                part = Atspi.Text.get_text_at_offset(accessible, offset, boundary)
+            told.append((f"{name} at {offset}", part.content or ""))
+    return count, told
 
 
 def pump(seconds):
@@ -153,6 +183,18 @@ def main():
         heard.clear()
         xdotool("type", "--delay", "80", TYPED)
         pump(1)
+        if not field:
+            sys.exit("no text change of the word field was heard")
+        count, told = read_as_focus_comes_back(field[0])
+        if count != len(TYPED):
+            failures.append(f"the field tells {count} characters, not {len(TYPED)}")
+        mask = dict(told)["line at 0"][:1]
+        for what, text in told:
+            if what.startswith("line"):
+                if len(text) != len(TYPED) or set(text) != {mask} or mask in TYPED:
+                    failures.append(f"the {what} is {text!r}, not {len(TYPED)} masks")
+            elif what != "count" and text:
+                failures.append(f"the {what} is told: {text!r}")
         subprocess.run(["xclip", "-selection", "clipboard"], input=PASTED, text=True, check=True)
         pump(0.3)
         xdotool("key", "ctrl+v")

@@ -8,6 +8,7 @@
 #include <QApplication>
 #include <QTabWidget>
 #include <QTest>
+#include <algorithm>
 #include <vector>
 
 class FocusPathTest : public WindowFixture {
@@ -16,6 +17,10 @@ class FocusPathTest : public WindowFixture {
 private slots:
     void page_change_passes_no_other_item_data();
     void page_change_passes_no_other_item();
+    void page_change_tells_the_focus_again_data();
+    void page_change_tells_the_focus_again();
+    void selection_is_told_after_the_focus_data();
+    void selection_is_told_after_the_focus();
     void bridge_start_tells_the_focus_data();
     void bridge_start_tells_the_focus();
 
@@ -87,6 +92,110 @@ void FocusPathTest::page_change_passes_no_other_item() {
     }
     QVERIFY(last_focus != nullptr);
     QCOMPARE(last_focus->object.data(), target);
+}
+
+void FocusPathTest::page_change_tells_the_focus_again_data() {
+    QTest::addColumn<QString>("moved_to");
+    QTest::newRow("the focus stays in the field") << "";
+    QTest::newRow("the focus moves on at once to the page's button") << "decrypt_input_btn";
+}
+
+// After Ctrl+Tab, the page tab's selection is told before the focus in the new page; a screen
+// reader that handles focus events first hears the selection last. The field that has the focus
+// is told again, late enough for such a screen reader to have come to the selection, and only
+// while the field keeps the focus: once it has moved on, the field is never told again.
+void FocusPathTest::page_change_tells_the_focus_again() {
+    QFETCH(QString, moved_to);
+    QVERIFY(show_active());
+    auto* notebook = item<QTabWidget>("tab_control");
+    notebook->setCurrentIndex(1);
+    QWidget* start = item<QWidget>("copy_encoded_clipboard_btn");
+    start->setFocus(Qt::TabFocusReason);
+    QTRY_VERIFY(start->hasFocus());
+    HeardEvents heard;
+    if (!HeardEvents::hearing()) {
+        QSKIP("no accessibility bridge on this platform: run on X11 with an accessibility bus");
+    }
+    QWidget* target = field("decrypt_input_txt");
+    QTest::keyClick(start, Qt::Key_Tab, Qt::ControlModifier);
+    QVERIFY(target->hasFocus());
+    // The tab's selection is told, and the field's focus after it.
+    const auto selection = std::find_if(
+        heard.events().begin(), heard.events().end(), [notebook](const HeardEvent& event) {
+            return event.type == QAccessible::Selection && event.object != nullptr &&
+                   notebook->isAncestorOf(qobject_cast<QWidget*>(event.object.data()));
+        });
+    QVERIFY(selection != heard.events().end());
+    QVERIFY(std::any_of(selection, heard.events().end(), [target](const HeardEvent& event) {
+        return event.type == QAccessible::Focus && event.object == target;
+    }));
+
+    QWidget* focus = target;
+    if (!moved_to.isEmpty()) {
+        focus = item<QWidget>(qPrintable(moved_to));
+        QTest::keyClick(target, Qt::Key_Tab);
+        QVERIFY(focus->hasFocus());
+    }
+    // What is told from a moment after the change on: a screen reader has handled the selection
+    // by then.
+    QTest::qWait(300);
+    heard.clear();
+    QTest::qWait(3000);
+    int told_again = 0;
+    for (const HeardEvent& event : heard.events()) {
+        if (event.type == QAccessible::Focus) {
+            QCOMPARE(event.object.data(), focus);
+            ++told_again;
+        }
+    }
+    QCOMPARE(told_again > 0, moved_to.isEmpty());
+}
+
+void FocusPathTest::selection_is_told_after_the_focus_data() {
+    QTest::addColumn<QString>("from");
+    QTest::addColumn<Qt::KeyboardModifiers>("keys");
+    QTest::addColumn<QString>("to");
+    QTest::newRow("Shift+Tab back to the input")
+        << "encrypt_input_btn" << Qt::KeyboardModifiers(Qt::ShiftModifier) << "encrypt_input_txt";
+    QTest::newRow("Tab on to the result")
+        << "encrypt_input_btn" << Qt::KeyboardModifiers() << "encrypt_output_txt";
+}
+
+// A field that takes the focus from the keyboard selects its text: screen readers are told the
+// focus first and the selection after it, so that one that reads the field with its selection
+// reads it once, not the selection before the field.
+void FocusPathTest::selection_is_told_after_the_focus() {
+    QFETCH(QString, from);
+    QFETCH(Qt::KeyboardModifiers, keys);
+    QFETCH(QString, to);
+    QVERIFY(show_active());
+    item<QTabWidget>("tab_control")->setCurrentIndex(1);
+    auto* target = field(qPrintable(to));
+    target->setText(QStringLiteral("hello world"));
+    target->setEnabled(true);
+    QWidget* start = item<QWidget>(qPrintable(from));
+    start->setFocus(Qt::OtherFocusReason);
+    QTRY_VERIFY(start->hasFocus());
+    HeardEvents heard;
+    if (!HeardEvents::hearing()) {
+        QSKIP("no accessibility bridge on this platform: run on X11 with an accessibility bus");
+    }
+    QTest::keyClick(start, Qt::Key_Tab, keys);
+    QVERIFY(target->hasFocus());
+    QVERIFY(target->hasSelectedText());
+    QApplication::processEvents();
+    const auto& events = heard.events();
+    const auto is = [target](QAccessible::Event type) {
+        return [target, type](const HeardEvent& event) {
+            return event.type == type && event.object == target;
+        };
+    };
+    const auto focus = std::find_if(events.begin(), events.end(), is(QAccessible::Focus));
+    const auto selection =
+        std::find_if(events.begin(), events.end(), is(QAccessible::TextSelectionChanged));
+    QVERIFY(focus != events.end());
+    QVERIFY(selection != events.end());
+    QVERIFY(focus < selection);
 }
 
 void FocusPathTest::bridge_start_tells_the_focus_data() {

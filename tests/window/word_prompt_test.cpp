@@ -195,11 +195,20 @@ void WordPromptTest::assistive_technology_gets_no_character() {
     QAccessibleTextInterface* text = accessible->textInterface();
     QVERIFY(text != nullptr);
     QVERIFY(only_masks(text->text(0, text->characterCount()), mask));
+    // Its one line is its masks, read for the count when the focus comes back; no smaller unit
+    // is told.
+    int line_start = -1;
+    int line_end = -1;
+    const QString line = text->textAtOffset(3, QAccessible::LineBoundary, &line_start, &line_end);
+    QCOMPARE(line.size(), value.size());
+    QVERIFY(only_masks(line, mask));
     for (const auto boundary : {QAccessible::CharBoundary, QAccessible::WordBoundary,
                                 QAccessible::SentenceBoundary, QAccessible::LineBoundary}) {
         int start = 0;
         int end = 0;
-        QVERIFY(text->textAtOffset(3, boundary, &start, &end).isEmpty());
+        if (boundary != QAccessible::LineBoundary) {
+            QVERIFY(text->textAtOffset(3, boundary, &start, &end).isEmpty());
+        }
         QVERIFY(text->textBeforeOffset(3, boundary, &start, &end).isEmpty());
         QVERIFY(text->textAfterOffset(3, boundary, &start, &end).isEmpty());
     }
