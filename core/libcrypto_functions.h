@@ -1,5 +1,5 @@
 // libcrypto, loaded the first time a key or token needs it rather than with the program: loading
-// it costs 9.6 M instructions (12% of the main thread's start-up) and 1.5 MB of memory, and the
+// it costs 9.8 M instructions (12% of the main thread's start-up) and 1.5 MB of memory, and the
 // window's first frame has no use for it (docs/startup.md).
 #pragma once
 

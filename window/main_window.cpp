@@ -245,7 +245,7 @@ void MainWindow::showEvent(QShowEvent* event) {
         // A frame known by now is counted; one told later is counted when it is told.
         fitted_with_frame_ = !frame_size(*this).isNull();
         // The icon is set once the window's map request has gone out: on X11, where every size
-        // is decoded for the window manager (6.2 M instructions), the window is mapped that much
+        // is decoded for the window manager (9.3 M instructions), the window is mapped that much
         // sooner; its first paint still follows the decoding (docs/startup.md).
         const auto set_icon = [this] {
             setWindowIcon(window_icon_);
