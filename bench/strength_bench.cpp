@@ -62,6 +62,8 @@ void register_cases() {
     add("words/phrase with blanks",
         repeated_to(QStringLiteral("the quick brown fox jumps over the lazy dog "), 100));
     add("words/letters as digits", repeated_to(QStringLiteral("p455w0rd5!"), 100));
+    add("words/phrase with changing marks",
+        repeated_to(QStringLiteral("the-quick_brown.fox+jumps/over&the'lazy,dog "), 100));
     add("words/Cyrillic phrase", repeated_to(QStringLiteral("я тебя люблю очень сильно "), 100));
     add("words/ideographs", repeated_to(QStringLiteral("中华人民共和国万岁我爱你"), 100));
     add("words/kana", repeated_to(QStringLiteral("ありがとうございますこんにちは"), 100));

@@ -273,31 +273,49 @@ std::unique_ptr<const CommonWordList> CommonWordList::from_bytes(std::string_vie
 }
 
 WordLookup CommonWordList::look_up(std::string_view lowered) const noexcept {
+    WordRange all = all_words();
+    return look_up_within(lowered, 0, all);
+}
+
+WordLookup CommonWordList::look_up_within(std::string_view lowered, std::size_t known,
+                                          WordRange& within) const noexcept {
     const std::string_view list(data_.get(), size_);
-    // The first line whose word is not less than the text: halve the bytes between two line
-    // starts, and go back from the middle to the start of its line. Every line was checked to
-    // be at most common_words_longest_line long, so going back and reading the line forward
+    known = std::min(known, lowered.size());
+    const std::string_view rest = lowered.substr(known);
+    // The first line in [low, high) for which goes_before is false: halve the bytes between two
+    // line starts, and go back from the middle to the start of its line. Every line was checked
+    // to be at most common_words_longest_line long, so going back and reading the line forward
     // each read at most that much, and every step narrows the range.
-    std::size_t low = first_word_;
-    std::size_t high = list.size();
-    while (low < high) {
-        std::size_t middle = low + (high - low) / 2;
-        while (middle > low && list[middle - 1] != '\n') {
-            --middle;
+    const auto first_not = [&](std::size_t low, std::size_t high, auto goes_before) {
+        while (low < high) {
+            std::size_t middle = low + (high - low) / 2;
+            while (middle > low && list[middle - 1] != '\n') {
+                --middle;
+            }
+            const Line line = line_at(list, middle);
+            if (goes_before(line.word.substr(std::min(known, line.word.size())))) {
+                low = line.next;
+            } else {
+                high = middle;
+            }
         }
-        const Line line = line_at(list, middle);
-        if (line.word < lowered) {
-            low = line.next;
-        } else {
-            high = middle;
-        }
-    }
-    if (low >= list.size()) {
-        return {};
-    }
-    const Line found = line_at(list, low, true);
+        return low;
+    };
+    // Every word of the range begins with the text's first `known` bytes: only what follows them
+    // is compared. The words that begin with the text follow those less than it, and come before
+    // those whose start is greater than it.
+    const std::size_t first =
+        first_not(within.low, within.high, [&](std::string_view word) { return word < rest; });
+    const std::size_t after = first_not(first, within.high, [&](std::string_view word) {
+        return word.substr(0, rest.size()) <= rest;
+    });
+    within = {first, after};
     WordLookup result;
-    result.begins_a_word = found.word.substr(0, lowered.size()) == lowered;
+    if (first >= after) {
+        return result;
+    }
+    result.begins_a_word = true;
+    const Line found = line_at(list, first, true);
     if (found.word == lowered) {
         result.is_word = true;
         result.rank = found.rank;

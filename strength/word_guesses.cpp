@@ -31,7 +31,9 @@ constexpr std::size_t shortest_stem = 4;
 // every length of each of the languages it tries.
 constexpr double word_bits = 4;
 // What a blank or another common mark between two parts costs where it follows a word of the
-// list (one of a few, mostly the same throughout a phrase), and anywhere else: one of eight.
+// list as a phrase's first blank or as the mark its words are already set apart by, and
+// anywhere else between two parts: one of eight. Among characters tried one by one a mark is
+// one of them.
 constexpr double phrase_separator_bits = 1;
 constexpr double separator_bits = 3;
 // A word of the list after such a separator after a word goes on with the phrase: its language
@@ -85,32 +87,10 @@ char32_t lowered(char32_t c) noexcept {
 // The letter a digit or symbol stands for in words written with them ("p@ssw0rd"), or the
 // character itself.
 char32_t letter_for(char32_t c) noexcept {
-    switch (c) {
-    case U'@':
-    case U'4':
-        return U'a';
-    case U'8':
-        return U'b';
-    case U'3':
-        return U'e';
-    case U'9':
-        return U'g';
-    case U'1':
-    case U'!':
-        return U'i';
-    case U'|':
-        return U'l';
-    case U'0':
-        return U'o';
-    case U'$':
-    case U'5':
-        return U's';
-    case U'7':
-    case U'+':
-        return U't';
-    default:
-        return c;
-    }
+    constexpr std::u32string_view written = U"@48391!|0$57+";
+    constexpr std::u32string_view letters = U"aabegiilosstt";
+    const std::size_t at = written.find(c);
+    return at != std::u32string_view::npos ? letters[at] : c;
 }
 
 // Where a character stands in the runs people type: the ideographic numerals one to nine in
@@ -174,6 +154,18 @@ double capitals_bits(std::u32string_view part, bool first_part) {
     return std::log2(ways);
 }
 
+// Whether the part is written as people write the words of a phrase: in lower case, in capitals,
+// or with a first capital only.
+bool regular_capitals(std::u32string_view part) {
+    std::size_t upper = 0;
+    std::size_t lower = 0;
+    for (const char32_t c : part) {
+        upper += QChar::isUpper(c) ? 1 : 0;
+        lower += QChar::isLower(c) ? 1 : 0;
+    }
+    return upper == 0 || lower == 0 || (upper == 1 && QChar::isUpper(part.front()));
+}
+
 // The word as scored: its characters, each with the characters that add nothing of their own
 // after it (accents and Arabic short vowels typed as marks of their own, joiners) taken into
 // it, and each with its folded form (strength/lookup_fold.h) for looking words up.
@@ -217,6 +209,34 @@ private:
     SecretText folded_;
     SecretOffsets starts_;
 };
+
+// Bits for the start of a word, and how many parts they put it together from.
+struct Cost {
+    double bits = std::numeric_limits<double>::infinity();
+    std::size_t parts = 0;
+
+    Cost plus(double more) const noexcept { return {bits + more, parts}; }
+    // The same, with one part more after them, which costs the bits of where it stands among the
+    // parts: a guesser that tries k parts tries them in each of their k! orders, so the i-th
+    // part costs log2(i) more ("word, digits" and "digits, word" are two guesses).
+    Cost next_part(double more = 0) const noexcept {
+        return {bits + more + std::log2(double(parts + 1)), parts + 1};
+    }
+    // Keeps the cheaper of this and other; true where other is cheaper.
+    bool take(const Cost& other) noexcept {
+        if (other.bits < bits) {
+            *this = other;
+            return true;
+        }
+        return false;
+    }
+};
+
+Cost cheapest_of(const Cost& a, const Cost& b) noexcept {
+    return b.bits < a.bits ? b : a;
+}
+
+using Parts = std::vector<Cost, WipingAllocator<Cost>>;
 
 // The word's cheapest decomposition, by dynamic programming over the places between its
 // characters: cheapest[i] is the fewest bits for the first i characters.
@@ -267,41 +287,83 @@ public:
 
     double bits() {
         const std::size_t n = word_.size();
-        Bits cheapest(n + 1, std::numeric_limits<double>::infinity());
-        cheapest[0] = 0;
-        // The fewest bits for the first i characters where they end with a word of the list and
-        // a separator after it: a phrase that the next word may go on with.
-        Bits phrase(n + 1, std::numeric_limits<double>::infinity());
+        // cheapest[i]: the fewest bits for the first i characters, however they end.
+        Parts cheapest(n + 1);
+        cheapest[0] = {0, 0};
+        // The same where they end with a part (a word, a walk, a pattern, a separator ...), not
+        // with a character tried one by one: a part after it begins where a guesser that tries
+        // parts one after the other already knows one ends.
+        Parts after_part(n + 1);
+        after_part[0] = {0, 0};
+        // The same where they end with a word of the list and a separator after it: a phrase that
+        // the next word may go on with; and the mark that sets its words apart (0 for none yet).
+        Parts phrase(n + 1);
+        SecretText phrase_mark(n + 1, 0);
         // The same for words run together without a separator.
-        Bits joined(n + 1, std::numeric_limits<double>::infinity());
+        Parts joined(n + 1);
         const KeyboardSteps steps(std::u32string_view(lowered_.data(), lowered_.size()));
         const std::u32string_view keys(keys_.data(), keys_.size());
         for (std::size_t start = 0; start < n; ++start) {
-            const double before = cheapest[start];
+            const Cost before = cheapest[start];
+            // Where a word of the list may begin from: after another part, or after characters
+            // tried one by one for the bits of its place among them (how many come before it).
+            // Short words of the list are found by chance in any random word: this is what
+            // finding them there costs. The new part is one more of the word's parts.
+            const Cost word_before = cheapest_of(
+                after_part[start].next_part(), before.next_part(std::log2(double(start + 1)) + 1));
+            // Walks, runs, patterns and repetitions.
             const auto offer = [&](std::size_t end, double bits) {
-                cheapest[end] = std::min(cheapest[end], before + bits);
+                const Cost total = before.next_part().plus(bits);
+                cheapest[end].take(total);
+                after_part[end].take(total);
             };
-            offer(start + 1, random_[start]);
-            if (is_separator(keys_[start])) {
-                offer(start + 1, separator_bits);
+            cheapest[start + 1].take(before.plus(random_[start]));
+            // A separator between parts: one of a few marks. Among characters tried one by one it
+            // is one of them.
+            if (start > 0 && is_separator(keys_[start]) && !is_separator(keys_[start - 1])) {
+                const Cost total = after_part[start].plus(separator_bits);
+                cheapest[start + 1].take(total);
+                after_part[start + 1].take(total);
             }
-            // A word of the list ends a phrase where a separator follows it.
-            const auto offer_word = [&](std::size_t end, double bits, bool in_phrase) {
-                const double total = (in_phrase ? phrase[start] : before) + bits;
-                cheapest[end] = std::min(cheapest[end], total);
+            // A word of the list, and the separator after it where its phrase goes on.
+            const auto offer_word = [&](std::size_t end, double bits, bool in_phrase,
+                                        bool begins_phrases) {
+                // A letter on its own goes on with a phrase only where the phrase goes on after it
+                // ("я тебя", "t'aime", "i love"): at its end, one letter is as likely a random one.
+                if (in_phrase && end == start + 1 &&
+                    (end == n || !is_separator(keys_[end]) ||
+                     ((keys_[end] == U'\'' || keys_[end] == 0x2019) && !elides(end)))) {
+                    return;
+                }
+                const Cost total = (in_phrase ? phrase[start] : word_before).plus(bits);
+                cheapest[end].take(total);
+                if (!begins_phrases) {
+                    return;
+                }
                 // A phrase goes on only after a word of two characters or more, or a letter
                 // elided before an apostrophe ("t'aime", "l'amore"): single letters between
                 // other marks are what random words are made of.
-                const bool elided = end == start + 1 && in_phrase && end < n &&
-                                    (keys_[end] == U'\'' || keys_[end] == 0x2019);
+                const bool elided = end == start + 1 && in_phrase && elides(end);
                 if (end < n && (end >= start + 2 || elided) && is_separator(keys_[end])) {
-                    cheapest[end + 1] = std::min(cheapest[end + 1], total + phrase_separator_bits);
-                    phrase[end + 1] = std::min(phrase[end + 1], total + phrase_separator_bits);
+                    // The phrase's words are set apart by one mark throughout, a blank most
+                    // often: its first mark is one of a few, and so is another mark later on. An
+                    // apostrophe belongs to the word it elides and keeps the phrase's mark.
+                    const char32_t mark = in_phrase ? phrase_mark[start] : 0;
+                    const char32_t here = keys_[end];
+                    const bool apostrophe = elides(end);
+                    const bool usual = apostrophe || here == mark ||
+                                       (mark == 0 && (here == U' ' || here == 0x3000));
+                    const Cost after = total.plus(usual ? phrase_separator_bits : separator_bits);
+                    cheapest[end + 1].take(after);
+                    after_part[end + 1].take(after);
+                    if (phrase[end + 1].take(after)) {
+                        phrase_mark[end + 1] = apostrophe ? mark : here;
+                    }
                 } else if (end < n && (end >= start + 3 || runs_together(start, end))) {
                     // Words of three characters or more run together ("ichliebedich"), and words
                     // of scripts written without blanks ("我爱你"): the next one may go on with
                     // the phrase, for the missing separator's bit.
-                    joined[end] = std::min(joined[end], total + phrase_separator_bits);
+                    joined[end].take(total.plus(phrase_separator_bits));
                 }
             };
             // A word of three characters or more (or of a script written without blanks) after
@@ -311,27 +373,42 @@ public:
                 if (end < start + 3 && !runs_together(start, end)) {
                     return;
                 }
-                const double total = joined[start] + rank_and_capitals + phrase_word_bits;
-                cheapest[end] = std::min(cheapest[end], total);
+                const Cost total = joined[start].plus(rank_and_capitals + phrase_word_bits);
+                cheapest[end].take(total);
                 if (end < n) {
-                    joined[end] = std::min(joined[end], total + phrase_separator_bits);
+                    joined[end].take(total.plus(phrase_separator_bits));
                 }
             };
-            find_words(start, folded_text_, offer, offer_word, offer_joined);
+            // A stem begins where a word of the list would.
+            const auto offer_stem = [&](std::size_t end, double bits) {
+                cheapest[end].take(word_before.plus(bits));
+            };
+            find_words(start, folded_text_, offer_stem, offer_word, offer_joined);
             if (substituted_) {
-                find_words(start, plain_text_, offer, offer_word, offer_joined);
+                find_words(start, plain_text_, offer_stem, offer_word, offer_joined);
             }
-            steps.find_walks(start,
-                             [&](std::size_t end, double bits) { offer(end, bits + part_bits); });
+            // A walk typed with capitals here and there is not how people type one.
+            steps.find_walks(start, [&](std::size_t end, double bits) {
+                if (regular_capitals(word_.substr(start, end - start))) {
+                    offer(end, bits + part_bits);
+                }
+            });
             find_runs(start, offer);
             find_digit_patterns(
                 keys, start, [&](std::size_t end, double bits) { offer(end, bits + part_bits); });
             find_repetitions(start, offer);
         }
-        return cheapest[n];
+        return cheapest[n].bits;
     }
 
 private:
+    // The character at `at` is an apostrophe that elides the word before it into the letter that
+    // follows ("t'aime", "dell'amore", "c'est").
+    bool elides(std::size_t at) const noexcept {
+        return at + 1 < keys_.size() && (keys_[at] == U'\'' || keys_[at] == 0x2019) &&
+               QChar::isLetter(keys_[at + 1]);
+    }
+
     // The characters word[start, end) are all of scripts written without blanks.
     bool runs_together(std::size_t start, std::size_t end) const noexcept {
         for (std::size_t i = start; i < end; ++i) {
@@ -374,23 +451,43 @@ private:
         }
         const std::size_t n = word_.size();
         const bool first = start == 0 || (start == 1 && is_separator(keys_[0]));
+        // The words that begin with the text from start, narrowed as the text grows by a
+        // character: the look-ups of one start cost a search of the list and then searches among
+        // ever fewer words, however long the list's lines or the text.
+        WordRange range = words_->all_words();
+        std::size_t known = 0;
         for (std::size_t end = start + 1; end <= n; ++end) {
-            const WordLookup found = words_->look_up(text.part(start, end));
+            const std::string_view part = text.part(start, end);
+            const WordLookup found = words_->look_up_within(part, known, range);
             if (!found.begins_a_word) {
                 return;
             }
+            known = part.size();
             const std::size_t length = end - start;
             double bits = capitals_bits(word_.substr(start, length), first) + part_bits;
             bits += accent_bits(start, end);
             if (&text == &plain_text_) {
-                bits += substitution_bits(start, end);
+                // Digits and symbols read as letters in a word of four letters or more, as people
+                // write them in a word they know ("p@ssw0rd"); in a shorter one, or one that is
+                // more such characters than letters, they are what random words are made of.
+                const double substituted = substitution_bits(start, end);
+                if (substituted == 0 || length < 4 || 2 * substituted > double(length)) {
+                    continue;
+                }
+                bits += substituted;
             }
             if (found.is_word) {
                 const double rank_bits = std::log2(double(std::max<std::uint32_t>(found.rank, 1)));
-                offer_word(end, bits + rank_bits + word_bits, false);
-                offer_word(end, bits - part_bits + phrase_rank_share * rank_bits + phrase_word_bits,
-                           true);
-                offer_joined(end, bits - part_bits + rank_bits);
+                // People write the words of a phrase in lower case, in capitals, or with a first
+                // capital; a word with capitals anywhere else stands on its own.
+                const bool in_phrases = regular_capitals(word_.substr(start, length));
+                offer_word(end, bits + rank_bits + word_bits, false, in_phrases);
+                if (in_phrases) {
+                    offer_word(end,
+                               bits - part_bits + phrase_rank_share * rank_bits + phrase_word_bits,
+                               true, true);
+                    offer_joined(end, bits - part_bits + rank_bits);
+                }
             } else if (length >= shortest_stem) {
                 // A stem: the start of some word of the list, cut where a search that cuts
                 // every word at every place would find it.
@@ -399,16 +496,18 @@ private:
         }
     }
 
-    // One bit for each letter of word[start, end) that the fold changed beyond its case (an
+    // The bits for the letters of word[start, end) that the fold changed beyond their case (an
     // accent, "ß", a compatibility form): the list holds the word without them, and a search
-    // tries them too. Katakana are written as hiragana at no cost, and marks of their own, such
-    // as the Arabic short vowels, are not counted.
+    // tries them too, one bit for each and which of the word's letters they are (an accent on
+    // every other letter is what random words over an alphabet with accents look like).
+    // Katakana are written as hiragana at no cost, and marks of their own, such as the Arabic
+    // short vowels, are not counted.
     double accent_bits(std::size_t start, std::size_t end) const {
-        double bits = 0;
+        std::size_t changed = 0;
         for (std::size_t i = start; i < end; ++i) {
-            bits += lowered_[i] != keys_[i] && lowered_[i] >= 0x80 ? 1 : 0;
+            changed += lowered_[i] != keys_[i] && lowered_[i] >= 0x80 ? 1 : 0;
         }
-        return bits;
+        return double(changed) + choose_bits(double(end - start), double(changed));
     }
 
     // One bit for each character of word[start, end) read as another.
@@ -426,6 +525,10 @@ private:
         if (start + 1 >= word_.size() || keys_[start] == 0) {
             return;
         }
+        // Runs of letters and digits: symbols stand in no order that people follow.
+        if (!QChar::isLetterOrNumber(keys_[start]) || !QChar::isLetterOrNumber(keys_[start + 1])) {
+            return;
+        }
         const long step = run_place(keys_[start + 1]) - run_place(keys_[start]);
         if (step == 0 || step < -2 || step > 2) {
             return;
@@ -436,6 +539,9 @@ private:
                 return;
             }
             const std::size_t length = end + 1 - start;
+            if (!regular_capitals(word_.substr(start, length))) {
+                return; // "aBcD": capitals at random, not a run that people type
+            }
             offer(end + 1, first_bits + std::log2(double(length)) + 2 +
                                capitals_bits(word_.substr(start, length), true) + part_bits);
         }
@@ -471,6 +577,12 @@ private:
                 shortest_reach = start + period + same;
             }
             const std::size_t count = (same + period) / period;
+            // A character twice is as often a chance of random words as a pattern, but for a
+            // mark or digit doubled at either end ("hallo!!", "11love").
+            if (count * period < 3 &&
+                (QChar::isLetter(word_[start]) || (start > 0 && start + 2 < n))) {
+                continue;
+            }
             offer(start + count * period,
                   part_bits_of(start, period) + std::log2(double(count)) + part_bits);
         }

@@ -21,26 +21,8 @@ private slots:
     void walks_runs_and_repetitions();
 };
 
-namespace {
-
-void add_columns() {
-    QTest::addColumn<QString>("word");
-    QTest::addColumn<WordRating>("highest");
-}
-
-void check_rating() {
-    QFETCH(QString, word);
-    QFETCH(WordRating, highest);
-    const WordRating rating = sealwright::estimate_strength(word).rating;
-    QVERIFY2(rating <= highest, qPrintable(QStringLiteral("%1: %2 (%3 bits)")
-                                               .arg(word, rating_name(rating))
-                                               .arg(bits_of(word), 0, 'f', 1)));
-}
-
-} // namespace
-
 void WeakWordsTest::guessable_words_data() {
-    add_columns();
+    add_word_and_highest_columns();
     const auto very_weak = WordRating::very_weak;
     const auto weak = WordRating::weak;
     // The commonest passwords and words of every language the window speaks, with capitals,
@@ -89,11 +71,11 @@ void WeakWordsTest::guessable_words_data() {
 }
 
 void WeakWordsTest::guessable_words() {
-    check_rating();
+    check_rated_at_most_highest();
 }
 
 void WeakWordsTest::phrases_data() {
-    add_columns();
+    add_word_and_highest_columns();
     const auto weak = WordRating::weak;
     // Phrases of common words, with blanks, other separators, none, or in camel case.
     QTest::newRow("en with blanks") << QStringLiteral("i love you") << weak;
@@ -121,14 +103,20 @@ void WeakWordsTest::phrases_data() {
     QTest::newRow("zh_CN words of one character") << QStringLiteral("你是我的宝贝") << weak;
     QTest::newRow("ar الحمدلله") << QStringLiteral("الحمدلله") << weak;
     QTest::newRow("ar with blank") << QStringLiteral("كلمة السر") << weak;
+    // Everyday words that the dictionaries' texts seldom hold: pet names, verb forms, Arabizi.
+    QTest::newRow("de pet name") << QStringLiteral("schatz ich liebe dich") << weak;
+    QTest::newRow("de pet name with hyphens") << QStringLiteral("Schatz-ich-liebe-dich") << weak;
+    QTest::newRow("es verb form") << QStringLiteral("te quiero mi amor") << weak;
+    QTest::newRow("pl pet name") << QStringLiteral("kocham cię kochanie") << weak;
+    QTest::newRow("ar Arabizi") << QStringLiteral("yalla habibi") << weak;
 }
 
 void WeakWordsTest::phrases() {
-    check_rating();
+    check_rated_at_most_highest();
 }
 
 void WeakWordsTest::walks_runs_and_repetitions_data() {
-    add_columns();
+    add_word_and_highest_columns();
     const auto very_weak = WordRating::very_weak;
     const auto weak = WordRating::weak;
     // Walks along the keyboards of the languages.
@@ -151,7 +139,7 @@ void WeakWordsTest::walks_runs_and_repetitions_data() {
 }
 
 void WeakWordsTest::walks_runs_and_repetitions() {
-    check_rating();
+    check_rated_at_most_highest();
 }
 
 SEALWRIGHT_TEST_CLASS(WeakWordsTest)
