@@ -128,23 +128,22 @@ double choose_bits(double n, double k) {
 // for all or only the first (a quarter of one for a first capital of a word that is not the
 // first of the text: camel case and Title Case are chosen once for the whole phrase), else which
 // of the letters are capitals.
-double capitals_bits(std::u32string_view part, bool first_part) {
+struct Capitals {
     std::size_t upper = 0;
     std::size_t lower = 0;
-    for (const char32_t c : part) {
-        if (QChar::isUpper(c)) {
-            ++upper;
-        } else if (QChar::isLower(c)) {
-            ++lower;
-        }
-    }
+    bool first_upper = false;
+};
+
+double capitals_bits(const Capitals& part, bool first_part) {
+    const std::size_t upper = part.upper;
+    const std::size_t lower = part.lower;
     if (upper == 0) {
         return 0;
     }
     if (lower == 0) {
         return 1;
     }
-    if (upper == 1 && QChar::isUpper(part.front())) {
+    if (upper == 1 && part.first_upper) {
         return first_part ? 1 : 0.25;
     }
     double ways = 0;
@@ -156,14 +155,8 @@ double capitals_bits(std::u32string_view part, bool first_part) {
 
 // Whether the part is written as people write the words of a phrase: in lower case, in capitals,
 // or with a first capital only.
-bool regular_capitals(std::u32string_view part) {
-    std::size_t upper = 0;
-    std::size_t lower = 0;
-    for (const char32_t c : part) {
-        upper += QChar::isUpper(c) ? 1 : 0;
-        lower += QChar::isLower(c) ? 1 : 0;
-    }
-    return upper == 0 || lower == 0 || (upper == 1 && QChar::isUpper(part.front()));
+bool regular_capitals(const Capitals& part) {
+    return part.upper == 0 || part.lower == 0 || (part.upper == 1 && part.first_upper);
 }
 
 // The word as scored: its characters, each with the characters that add nothing of their own
@@ -249,6 +242,11 @@ public:
         const std::size_t n = word_.size();
         keys_.reserve(n);
         lowered_.reserve(n);
+        for (SecretOffsets* before :
+             {&upper_before_, &lower_before_, &accented_before_, &substituted_before_}) {
+            before->reserve(n + 1);
+            before->push_back(0);
+        }
         random_.reserve(n);
         // Which sets have been seen so far (they are few), how many, and the stays and changes.
         std::vector<bool> seen(set_count(), false);
@@ -258,6 +256,13 @@ public:
         for (std::size_t i = 0; i < n; ++i) {
             keys_.push_back(scored_.key(i));
             lowered_.push_back(lowered(word_[i]));
+            const auto count = [i](SecretOffsets& before, bool one) {
+                before.push_back(before[i] + (one ? 1 : 0));
+            };
+            count(upper_before_, QChar::isUpper(word_[i]));
+            count(lower_before_, QChar::isLower(word_[i]));
+            count(accented_before_, lowered_[i] != keys_[i] && lowered_[i] >= 0x80);
+            count(substituted_before_, letter_for(keys_[i]) != keys_[i]);
             const unsigned set = character_set(word_[i]);
             double choice = 0;
             if (i > 0) {
@@ -389,7 +394,7 @@ public:
             }
             // A walk typed with capitals here and there is not how people type one.
             steps.find_walks(start, [&](std::size_t end, double bits) {
-                if (regular_capitals(word_.substr(start, end - start))) {
+                if (regular_capitals(capitals(start, end))) {
                     offer(end, bits + part_bits);
                 }
             });
@@ -464,7 +469,8 @@ private:
             }
             known = part.size();
             const std::size_t length = end - start;
-            double bits = capitals_bits(word_.substr(start, length), first) + part_bits;
+            const Capitals written = capitals(start, end);
+            double bits = capitals_bits(written, first) + part_bits;
             bits += accent_bits(start, end);
             if (&text == &plain_text_) {
                 // Digits and symbols read as letters in a word of four letters or more, as people
@@ -480,7 +486,7 @@ private:
                 const double rank_bits = std::log2(double(std::max<std::uint32_t>(found.rank, 1)));
                 // People write the words of a phrase in lower case, in capitals, or with a first
                 // capital; a word with capitals anywhere else stands on its own.
-                const bool in_phrases = regular_capitals(word_.substr(start, length));
+                const bool in_phrases = regular_capitals(written);
                 offer_word(end, bits + rank_bits + word_bits, false, in_phrases);
                 if (in_phrases) {
                     offer_word(end,
@@ -503,20 +509,19 @@ private:
     // Katakana are written as hiragana at no cost, and marks of their own, such as the Arabic
     // short vowels, are not counted.
     double accent_bits(std::size_t start, std::size_t end) const {
-        std::size_t changed = 0;
-        for (std::size_t i = start; i < end; ++i) {
-            changed += lowered_[i] != keys_[i] && lowered_[i] >= 0x80 ? 1 : 0;
-        }
+        const std::size_t changed = accented_before_[end] - accented_before_[start];
         return double(changed) + choose_bits(double(end - start), double(changed));
     }
 
     // One bit for each character of word[start, end) read as another.
     double substitution_bits(std::size_t start, std::size_t end) const {
-        double bits = 0;
-        for (std::size_t i = start; i < end; ++i) {
-            bits += letter_for(keys_[i]) != keys_[i] ? 1 : 0;
-        }
-        return bits;
+        return double(substituted_before_[end] - substituted_before_[start]);
+    }
+
+    // The capitals and small letters of word[start, end).
+    Capitals capitals(std::size_t start, std::size_t end) const {
+        return {upper_before_[end] - upper_before_[start],
+                lower_before_[end] - lower_before_[start], QChar::isUpper(word_[start])};
     }
 
     // Runs of the alphabet or of digits, up or down, in steps of one or two: "abcd", "97531",
@@ -539,11 +544,11 @@ private:
                 return;
             }
             const std::size_t length = end + 1 - start;
-            if (!regular_capitals(word_.substr(start, length))) {
+            if (!regular_capitals(capitals(start, end + 1))) {
                 return; // "aBcD": capitals at random, not a run that people type
             }
             offer(end + 1, first_bits + std::log2(double(length)) + 2 +
-                               capitals_bits(word_.substr(start, length), true) + part_bits);
+                               capitals_bits(capitals(start, end + 1), true) + part_bits);
         }
     }
 
@@ -617,6 +622,13 @@ private:
     SecretText lowered_;
     // Each character's bits when tried one by one.
     Bits random_;
+    // How many of the characters before i are capitals, small letters, changed by the fold
+    // beyond their case (accent_bits), and read as letters (letter_for): each part's counts are
+    // the difference of two.
+    SecretOffsets upper_before_;
+    SecretOffsets lower_before_;
+    SecretOffsets accented_before_;
+    SecretOffsets substituted_before_;
     Utf8Text folded_text_;
     // With digits and symbols read as letters, when the word has any.
     bool substituted_ = false;
