@@ -213,4 +213,16 @@ void BM_rate_word_whose_every_part_is_listed(benchmark::State& state) {
 }
 BENCHMARK(BM_rate_word_whose_every_part_is_listed)->Unit(benchmark::kMillisecond);
 
+// The longest words the field takes are read at their start and their end: twice the work of
+// the scored length, and more for the repetition across them.
+void BM_rate_10000_letters_with_hostile_list(benchmark::State& state) {
+    rate_with_list(state, hostile_list(), QString(10'000, u'a'));
+}
+BENCHMARK(BM_rate_10000_letters_with_hostile_list)->Unit(benchmark::kMillisecond);
+
+void BM_rate_10000_letters_whose_every_part_is_listed(benchmark::State& state) {
+    rate_with_list(state, list_of_every_part(), random_letters().repeated(100));
+}
+BENCHMARK(BM_rate_10000_letters_whose_every_part_is_listed)->Unit(benchmark::kMillisecond);
+
 } // namespace

@@ -345,11 +345,16 @@ public:
                 if (!begins_phrases) {
                     return;
                 }
-                // A phrase goes on only after a word of two characters or more, or a letter
-                // elided before an apostrophe ("t'aime", "l'amore"): single letters between
-                // other marks are what random words are made of.
+                // A phrase goes on only after a word of two characters or more, a letter elided
+                // before an apostrophe ("t'aime", "l'amore") or a letter before a blank ("i love
+                // you", "я тебя"): single letters between other marks are what random words are
+                // made of.
                 const bool elided = end == start + 1 && in_phrase && elides(end);
-                if (end < n && (end >= start + 2 || elided) && is_separator(keys_[end])) {
+                const bool blank_after = end + 1 < n &&
+                                         (keys_[end] == U' ' || keys_[end] == 0x3000) &&
+                                         QChar::isLetter(keys_[end + 1]);
+                if (end < n && (end >= start + 2 || elided || blank_after) &&
+                    is_separator(keys_[end])) {
                     // The phrase's words are set apart by one mark throughout, a blank most
                     // often: its first mark is one of a few, and so is another mark later on. An
                     // apostrophe belongs to the word it elides and keeps the phrase's mark.
@@ -504,12 +509,17 @@ private:
 
     // The bits for the letters of word[start, end) that the fold changed beyond their case (an
     // accent, "ß", a compatibility form): the list holds the word without them, and a search
-    // tries them too, one bit for each and which of the word's letters they are (an accent on
-    // every other letter is what random words over an alphabet with accents look like).
+    // tries them too: one bit for each where they are as few as in the words people write (one
+    // letter in four at most: "Gänseblümchen"), and which of the letters they are where there
+    // are more (an accent on every other letter is what random words over an alphabet with
+    // accents look like).
     // Katakana are written as hiragana at no cost, and marks of their own, such as the Arabic
     // short vowels, are not counted.
     double accent_bits(std::size_t start, std::size_t end) const {
         const std::size_t changed = accented_before_[end] - accented_before_[start];
+        if (4 * changed <= end - start) {
+            return double(changed);
+        }
         return double(changed) + choose_bits(double(end - start), double(changed));
     }
 

@@ -109,6 +109,12 @@ void WeakWordsTest::phrases_data() {
     QTest::newRow("es verb form") << QStringLiteral("te quiero mi amor") << weak;
     QTest::newRow("pl pet name") << QStringLiteral("kocham cię kochanie") << weak;
     QTest::newRow("ar Arabizi") << QStringLiteral("yalla habibi") << weak;
+    // A phrase that begins with a word of one letter, and words with the accents they are
+    // written with.
+    QTest::newRow("en one letter first") << QStringLiteral("i love you forever") << weak;
+    QTest::newRow("ru one letter first") << QStringLiteral("я тебя очень люблю") << weak;
+    QTest::newRow("de two umlauts") << QStringLiteral("Gänseblümchen") << weak;
+    QTest::newRow("fr accents") << QStringLiteral("a très bientôt") << weak;
 }
 
 void WeakWordsTest::phrases() {
