@@ -113,11 +113,23 @@ struct SortedLines {
         return low;
     }
 
-    // The same, by galloping from low: lines ever further on (64 bytes, 128, ...) until one
-    // doesn't go before, then halving. As a text grows by a character, the words that begin with
-    // it mostly begin where those that began with the text before did: found in a step or two.
+    // The same, by galloping from low: the first two lines, then lines ever further on (64
+    // bytes, 128, ...) until one doesn't go before, then halving. As a text grows by a character,
+    // the words that begin with it mostly begin where those that began with the text before did:
+    // found in a step or two.
     template <typename GoesBefore>
     std::size_t first_from_start(std::size_t low, std::size_t high, GoesBefore goes_before) const {
+        // The first two lines one by one: most often the answer.
+        for (int line = 0; line < 2 && low < high; ++line) {
+            const auto word = word_at(low);
+            if (!word) {
+                return high;
+            }
+            if (!goes_before(word->first)) {
+                return low;
+            }
+            low = word->second;
+        }
         for (std::size_t step = 64; low < high && step < high - low; step *= 2) {
             const std::size_t line = line_before(low, low + step);
             const auto word = word_at(line);
