@@ -468,7 +468,8 @@ private:
         std::size_t known = 0;
         for (std::size_t end = start + 1; end <= n; ++end) {
             const std::string_view part = text.part(start, end);
-            const WordLookup found = words_->look_up_within(part, known, range);
+            const WordLookup found = end == start + 1 ? look_up_first(part, range)
+                                                      : words_->look_up_within(part, known, range);
             if (!found.begins_a_word) {
                 return;
             }
@@ -521,6 +522,21 @@ private:
             return double(changed);
         }
         return double(changed) + choose_bits(double(end - start), double(changed));
+    }
+
+    // The look-up of one character, and the range of the words that begin with it, found once
+    // for each character the word holds: a search of the whole list reads lines far apart.
+    WordLookup look_up_first(std::string_view character, WordRange& range) const {
+        for (const FirstCharacter& seen : first_characters_) {
+            if (seen.bytes == character) {
+                range = seen.range;
+                return seen.found;
+            }
+        }
+        range = words_->all_words();
+        const WordLookup found = words_->look_up_within(character, 0, range);
+        first_characters_.push_back({character, range, found});
+        return found;
     }
 
     // One bit for each character of word[start, end) read as another.
@@ -632,6 +648,13 @@ private:
     SecretText lowered_;
     // Each character's bits when tried one by one.
     Bits random_;
+    // The look-ups of the word's characters on their own (look_up_first).
+    struct FirstCharacter {
+        std::string_view bytes;
+        WordRange range;
+        WordLookup found;
+    };
+    mutable std::vector<FirstCharacter, WipingAllocator<FirstCharacter>> first_characters_;
     // How many of the characters before i are capitals, small letters, changed by the fold
     // beyond their case (accent_bits), and read as letters (letter_for): each part's counts are
     // the difference of two.
