@@ -54,6 +54,11 @@ constexpr double part_bits = 1;
 // about log2 of its length for its set, a word of two scripts what its parts pay and the change
 // between them, and a word that changes sets at random what chance would for every change.
 constexpr double new_set_bits = 2;
+// Words of one or two letters begin or link the words of a phrase run together only where they
+// are among the commonest of a language ("i", "my", "du", "je"): log2 of their highest rank.
+constexpr double commonest_short_word_bits = 6;
+// The digits that stand for words ("4" for "for", "2" for "to", "1" for "one"): one of four.
+constexpr double word_digit_bits = 2;
 
 // The marks people put between the words of a phrase, the apostrophe of French and Italian
 // elisions ("t'aime") among them.
@@ -127,12 +132,23 @@ double choose_bits(double n, double k) {
 // The bits for the capitals of a word that a search tries in lower case: none for none, one
 // for all or only the first (a quarter of one for a first capital of a word that is not the
 // first of the text: camel case and Title Case are chosen once for the whole phrase), else which
-// of the letters are capitals.
+// of the letters are capitals. Words run together in capitals throughout pay once
+// (Decomposition::bits).
 struct Capitals {
     std::size_t upper = 0;
     std::size_t lower = 0;
     bool first_upper = false;
+    // Capitals that follow a capital.
+    std::size_t upper_after_upper = 0;
 };
+
+// Written in camel case: a capital first and at the start of each word within ("ILoveYou" of
+// the list's "iloveyou"), never two in a row but for a first word of one letter, and at most a
+// third of the letters.
+bool camel_case(const Capitals& part) {
+    return part.first_upper && part.upper >= 2 && part.upper_after_upper <= 1 &&
+           3 * part.upper <= part.upper + part.lower + 1;
+}
 
 double capitals_bits(const Capitals& part, bool first_part) {
     const std::size_t upper = part.upper;
@@ -146,6 +162,9 @@ double capitals_bits(const Capitals& part, bool first_part) {
     if (upper == 1 && part.first_upper) {
         return first_part ? 1 : 0.25;
     }
+    if (camel_case(part)) {
+        return (first_part ? 1 : 0.25) + 0.25 * double(upper - 1);
+    }
     double ways = 0;
     for (std::size_t k = 1; k <= std::min(upper, lower); ++k) {
         ways += std::exp2(choose_bits(double(upper + lower), double(k)));
@@ -156,7 +175,8 @@ double capitals_bits(const Capitals& part, bool first_part) {
 // Whether the part is written as people write the words of a phrase: in lower case, in capitals,
 // or with a first capital only.
 bool regular_capitals(const Capitals& part) {
-    return part.upper == 0 || part.lower == 0 || (part.upper == 1 && part.first_upper);
+    return part.upper == 0 || part.lower == 0 || (part.upper == 1 && part.first_upper) ||
+           camel_case(part);
 }
 
 // The word as scored: its characters, each with the characters that add nothing of their own
@@ -242,17 +262,12 @@ public:
         const std::size_t n = word_.size();
         keys_.reserve(n);
         lowered_.reserve(n);
-        for (SecretOffsets* before :
-             {&upper_before_, &lower_before_, &accented_before_, &substituted_before_}) {
+        for (SecretOffsets* before : {&upper_before_, &lower_before_, &upper_pairs_before_,
+                                      &accented_before_, &substituted_before_}) {
             before->reserve(n + 1);
             before->push_back(0);
         }
         random_.reserve(n);
-        // Which sets have been seen so far (they are few), how many, and the stays and changes.
-        std::vector<bool> seen(set_count(), false);
-        std::size_t sets_seen = 0;
-        std::size_t stays = 0;
-        std::size_t changes = 0;
         for (std::size_t i = 0; i < n; ++i) {
             keys_.push_back(scored_.key(i));
             lowered_.push_back(lowered(word_[i]));
@@ -261,26 +276,13 @@ public:
             };
             count(upper_before_, QChar::isUpper(word_[i]));
             count(lower_before_, QChar::isLower(word_[i]));
+            count(upper_pairs_before_,
+                  i > 0 && QChar::isUpper(word_[i]) && QChar::isUpper(word_[i - 1]));
             count(accented_before_, lowered_[i] != keys_[i] && lowered_[i] >= 0x80);
             count(substituted_before_, letter_for(keys_[i]) != keys_[i]);
-            const unsigned set = character_set(word_[i]);
-            double choice = 0;
-            if (i > 0) {
-                const double steps = double(stays + changes + 4);
-                if (set == character_set(word_[i - 1])) {
-                    choice = std::log2(steps / double(stays + 3));
-                    ++stays;
-                } else {
-                    choice = std::log2(steps / double(changes + 1)) +
-                             (seen[set] ? std::log2(double(std::max<std::size_t>(sets_seen - 1, 1)))
-                                        : new_set_bits);
-                    ++changes;
-                }
-            }
-            sets_seen += seen[set] ? 0 : 1;
-            seen[set] = true;
-            random_.push_back(character_bits(word_[i]) + choice);
         }
+        tried_one_by_one(word_, random_);
+        tried_one_by_one(std::u32string_view(lowered_.data(), lowered_.size()), random_lowered_);
         folded_text_.set(scored_, false);
         for (std::size_t i = 0; i < n && !substituted_; ++i) {
             substituted_ = letter_for(keys_[i]) != keys_[i];
@@ -304,8 +306,22 @@ public:
         // the next word may go on with; and the mark that sets its words apart (0 for none yet).
         Parts phrase(n + 1);
         SecretText phrase_mark(n + 1, 0);
-        // The same for words run together without a separator.
+        // The same for words run together without a separator, and for those whose last word
+        // is of three characters or more (or of a script written without blanks), which a word
+        // of one or two letters may follow; and whether the words so far are all in capitals.
         Parts joined(n + 1);
+        Parts joined_long(n + 1);
+        std::vector<bool> joined_in_capitals(n + 1, false);
+        std::vector<bool> joined_long_in_capitals(n + 1, false);
+        const auto go_on_joined = [&](std::size_t start, std::size_t end, const Cost& total,
+                                      bool in_capitals) {
+            if (joined[end].take(total)) {
+                joined_in_capitals[end] = in_capitals;
+            }
+            if ((end >= start + 3 || runs_together(start, end)) && joined_long[end].take(total)) {
+                joined_long_in_capitals[end] = in_capitals;
+            }
+        };
         const KeyboardSteps steps(std::u32string_view(lowered_.data(), lowered_.size()));
         const std::u32string_view keys(keys_.data(), keys_.size());
         for (std::size_t start = 0; start < n; ++start) {
@@ -332,7 +348,7 @@ public:
             }
             // A word of the list, and the separator after it where its phrase goes on.
             const auto offer_word = [&](std::size_t end, double bits, bool in_phrase,
-                                        bool begins_phrases) {
+                                        bool begins_phrases, bool in_capitals, bool commonest) {
                 // A letter on its own goes on with a phrase only where the phrase goes on after it
                 // ("я тебя", "t'aime", "i love"): at its end, one letter is as likely a random one.
                 if (in_phrase && end == start + 1 &&
@@ -369,24 +385,51 @@ public:
                     if (phrase[end + 1].take(after)) {
                         phrase_mark[end + 1] = apostrophe ? mark : here;
                     }
-                } else if (end < n && (end >= start + 3 || runs_together(start, end))) {
-                    // Words of three characters or more run together ("ichliebedich"), and words
-                    // of scripts written without blanks ("我爱你"): the next one may go on with
-                    // the phrase, for the missing separator's bit.
-                    joined[end].take(total.plus(phrase_separator_bits));
+                } else if (end < n && (in_phrase || end >= start + 3 || runs_together(start, end) ||
+                                       (commonest &&
+                                        (start == 0 || (start == 1 && is_separator(keys_[0])))))) {
+                    // Words run together ("ichliebedich", "ilovemycat"), and words of scripts
+                    // written without blanks ("我爱你"): the next one may go on with the phrase,
+                    // for the missing separator's bit. A word of one or two letters begins such a
+                    // phrase only at the start of the text and among the commonest words
+                    // ("iloveyou"), for a bit more: anywhere else it is as likely a chance pair of
+                    // random letters.
+                    const bool short_word = end < start + 3 && !runs_together(start, end);
+                    go_on_joined(start, end,
+                                 total.plus(phrase_separator_bits + (short_word ? 1 : 0)),
+                                 in_capitals);
                 }
             };
-            // A word of three characters or more (or of a script written without blanks) after
-            // such a run-together word costs its whole rank (no share: without separators, where
-            // words begin is a guess too).
-            const auto offer_joined = [&](std::size_t end, double rank_and_capitals) {
-                if (end < start + 3 && !runs_together(start, end)) {
+            // A word after such a run-together word costs its whole rank (no share: without
+            // separators, where words begin is a guess too). A word of one or two letters
+            // follows only a longer word, and costs at least what its letters cost tried one by
+            // one: nearly every letter and pair of letters is some language's common word, so
+            // such words only link the longer words of a phrase ("ilovemycat", "friends4ever")
+            // and never make a random word cheaper than its letters. Capitals throughout are
+            // chosen once for the whole phrase, with its first word.
+            const auto offer_joined = [&](std::size_t end, double rank_bits, double written_bits,
+                                          double capital_bits, bool in_capitals, bool commonest) {
+                const bool short_word = end < start + 3 && !runs_together(start, end);
+                if (short_word && !commonest) {
                     return;
                 }
-                const Cost total = joined[start].plus(rank_and_capitals + phrase_word_bits);
+                const Cost& from = short_word ? joined_long[start] : joined[start];
+                const bool from_capitals =
+                    short_word ? joined_long_in_capitals[start] : joined_in_capitals[start];
+                double bits = rank_bits + phrase_word_bits;
+                if (short_word) {
+                    double letters = 0;
+                    for (std::size_t i = start; i < end; ++i) {
+                        letters += random_lowered_[i];
+                    }
+                    bits = std::max(bits, letters);
+                }
+                const bool capitals_go_on = in_capitals && from_capitals;
+                const Cost total =
+                    from.plus(bits + written_bits + (capitals_go_on ? 0 : capital_bits));
                 cheapest[end].take(total);
                 if (end < n) {
-                    joined[end].take(total.plus(phrase_separator_bits));
+                    go_on_joined(start, end, total.plus(phrase_separator_bits), capitals_go_on);
                 }
             };
             // A stem begins where a word of the list would.
@@ -394,6 +437,11 @@ public:
                 cheapest[end].take(word_before.plus(bits));
             };
             find_words(start, folded_text_, offer_stem, offer_word, offer_joined);
+            // A digit that stands for a word between the words of a phrase run together
+            // ("friends4ever", "back2back", "me1st"): one of a few such digits.
+            if (std::u32string_view(U"124").find(keys_[start]) != std::u32string_view::npos) {
+                offer_joined(start + 1, word_digit_bits, 0, 0, false, true);
+            }
             if (substituted_) {
                 find_words(start, plain_text_, offer_stem, offer_word, offer_joined);
             }
@@ -412,6 +460,35 @@ public:
     }
 
 private:
+    // Each character's bits when tried one by one, into bits.
+    static void tried_one_by_one(std::u32string_view text, Bits& bits) {
+        bits.reserve(text.size());
+        // Which sets have been seen so far (they are few), how many, and the stays and changes.
+        std::vector<bool> seen(set_count(), false);
+        std::size_t sets_seen = 0;
+        std::size_t stays = 0;
+        std::size_t changes = 0;
+        for (std::size_t i = 0; i < text.size(); ++i) {
+            const unsigned set = character_set(text[i]);
+            double choice = 0;
+            if (i > 0) {
+                const double steps = double(stays + changes + 4);
+                if (set == character_set(text[i - 1])) {
+                    choice = std::log2(steps / double(stays + 3));
+                    ++stays;
+                } else {
+                    choice = std::log2(steps / double(changes + 1)) +
+                             (seen[set] ? std::log2(double(std::max<std::size_t>(sets_seen - 1, 1)))
+                                        : new_set_bits);
+                    ++changes;
+                }
+            }
+            sets_seen += seen[set] ? 0 : 1;
+            seen[set] = true;
+            bits.push_back(character_bits(text[i]) + choice);
+        }
+    }
+
     // The character at `at` is an apostrophe that elides the word before it into the letter that
     // follows ("t'aime", "dell'amore", "c'est").
     bool elides(std::size_t at) const noexcept {
@@ -493,12 +570,20 @@ private:
                 // People write the words of a phrase in lower case, in capitals, or with a first
                 // capital; a word with capitals anywhere else stands on its own.
                 const bool in_phrases = regular_capitals(written);
-                offer_word(end, bits + rank_bits + word_bits, false, in_phrases);
+                const bool in_capitals = written.upper > 0 && written.lower == 0;
+                // One of the commonest words, written as the list has it (a short word with an
+                // accent the list lacks is as likely random letters).
+                const bool commonest = rank_bits <= commonest_short_word_bits &&
+                                       accent_bits(start, end) == 0 && &text != &plain_text_;
+                offer_word(end, bits + rank_bits + word_bits, false, in_phrases, in_capitals,
+                           commonest);
                 if (in_phrases) {
                     offer_word(end,
                                bits - part_bits + phrase_rank_share * rank_bits + phrase_word_bits,
-                               true, true);
-                    offer_joined(end, bits - part_bits + rank_bits);
+                               true, true, in_capitals, commonest);
+                    const double capital_bits = capitals_bits(written, first);
+                    offer_joined(end, rank_bits, bits - part_bits - capital_bits, capital_bits,
+                                 in_capitals, commonest);
                 }
             } else if (length >= shortest_stem) {
                 // A stem: the start of some word of the list, cut where a search that cuts
@@ -547,7 +632,8 @@ private:
     // The capitals and small letters of word[start, end).
     Capitals capitals(std::size_t start, std::size_t end) const {
         return {upper_before_[end] - upper_before_[start],
-                lower_before_[end] - lower_before_[start], QChar::isUpper(word_[start])};
+                lower_before_[end] - lower_before_[start], QChar::isUpper(word_[start]),
+                upper_pairs_before_[end] - upper_pairs_before_[start + 1]};
     }
 
     // Runs of the alphabet or of digits, up or down, in steps of one or two: "abcd", "97531",
@@ -646,8 +732,9 @@ private:
     const CommonWordList* words_;
     SecretText keys_;
     SecretText lowered_;
-    // Each character's bits when tried one by one.
+    // Each character's bits when tried one by one, and the same of the word in lower case.
     Bits random_;
+    Bits random_lowered_;
     // The look-ups of the word's characters on their own (look_up_first).
     struct FirstCharacter {
         std::string_view bytes;
@@ -655,11 +742,13 @@ private:
         WordLookup found;
     };
     mutable std::vector<FirstCharacter, WipingAllocator<FirstCharacter>> first_characters_;
-    // How many of the characters before i are capitals, small letters, changed by the fold
+    // How many of the characters before i are capitals, small letters, capitals after a capital,
+    // changed by the fold
     // beyond their case (accent_bits), and read as letters (letter_for): each part's counts are
     // the difference of two.
     SecretOffsets upper_before_;
     SecretOffsets lower_before_;
+    SecretOffsets upper_pairs_before_;
     SecretOffsets accented_before_;
     SecretOffsets substituted_before_;
     Utf8Text folded_text_;

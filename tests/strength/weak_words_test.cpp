@@ -17,6 +17,8 @@ private slots:
     void guessable_words();
     void phrases_data();
     void phrases();
+    void run_together_data();
+    void run_together();
     void walks_runs_and_repetitions_data();
     void walks_runs_and_repetitions();
 };
@@ -118,6 +120,33 @@ void WeakWordsTest::phrases_data() {
 }
 
 void WeakWordsTest::phrases() {
+    check_rated_at_most_highest();
+}
+
+void WeakWordsTest::run_together_data() {
+    add_word_and_highest_columns();
+    const auto weak = WordRating::weak;
+    // Phrases of short common words written together: words of one and two letters between
+    // longer ones, digits standing for words, and capitals at the start of each word or
+    // throughout, which are chosen once for the phrase.
+    QTest::newRow("en four short words") << QStringLiteral("thisismylife") << weak;
+    QTest::newRow("en five short words") << QStringLiteral("imissyousomuch") << weak;
+    QTest::newRow("en camel case") << QStringLiteral("ThisIsMyLife") << weak;
+    QTest::newRow("en camel case, one-letter word first")
+        << QStringLiteral("IMissYouSoMuch") << weak;
+    QTest::newRow("en capitals throughout") << QStringLiteral("THISISMYLIFE") << weak;
+    QTest::newRow("en 4 for for") << QStringLiteral("love4you") << weak;
+    QTest::newRow("en 2 for to, 4 for for") << QStringLiteral("2gether4ever") << weak;
+    QTest::newRow("en 2 for to") << QStringLiteral("welcome2home") << weak;
+    QTest::newRow("es camel case") << QStringLiteral("TeAmoMucho") << weak;
+    QTest::newRow("es run together") << QStringLiteral("teamoconmivida") << weak;
+    QTest::newRow("it run together") << QStringLiteral("tiamotantissimo") << weak;
+    QTest::newRow("de run together") << QStringLiteral("ichvermissedich") << weak;
+    QTest::newRow("de camel case") << QStringLiteral("IchVermisseDich") << weak;
+    QTest::newRow("pl run together") << QStringLiteral("kochamciebardzo") << weak;
+}
+
+void WeakWordsTest::run_together() {
     check_rated_at_most_highest();
 }
 
