@@ -17,6 +17,8 @@ private slots:
     void guessable_words();
     void phrases_data();
     void phrases();
+    void japanese_as_written_data();
+    void japanese_as_written();
     void run_together_data();
     void run_together();
     void walks_runs_and_repetitions_data();
@@ -120,6 +122,32 @@ void WeakWordsTest::phrases_data() {
 }
 
 void WeakWordsTest::phrases() {
+    check_rated_at_most_highest();
+}
+
+void WeakWordsTest::japanese_as_written_data() {
+    add_word_and_highest_columns();
+    const auto very_weak = WordRating::very_weak;
+    const auto weak = WordRating::weak;
+    // Kanji with their kana endings, polite verb forms, お and ご before nouns and verbs, set
+    // phrases, and the same in romaji.
+    QTest::newRow("apology") << QStringLiteral("ごめんなさい") << very_weak;
+    QTest::newRow("greeting at work") << QStringLiteral("お疲れ様です") << very_weak;
+    QTest::newRow("polite question") << QStringLiteral("お元気ですか") << very_weak;
+    QTest::newRow("verb, polite past") << QStringLiteral("食べました") << very_weak;
+    QTest::newRow("verb, polite present") << QStringLiteral("行きます") << very_weak;
+    QTest::newRow("verb, te form and request") << QStringLiteral("見てください") << very_weak;
+    QTest::newRow("verb, wish") << QStringLiteral("会いたい") << very_weak;
+    QTest::newRow("honorific before a noun") << QStringLiteral("お茶") << very_weak;
+    QTest::newRow("set phrase with kanji") << QStringLiteral("よろしくお願いします") << weak;
+    QTest::newRow("encouragement in kana") << QStringLiteral("がんばってください") << weak;
+    QTest::newRow("thanks, past") << QStringLiteral("ありがとうございました") << weak;
+    QTest::newRow("good night") << QStringLiteral("おやすみなさい") << very_weak;
+    QTest::newRow("romaji apology") << QStringLiteral("gomennasai") << very_weak;
+    QTest::newRow("romaji greeting") << QStringLiteral("otsukaresama") << very_weak;
+}
+
+void WeakWordsTest::japanese_as_written() {
     check_rated_at_most_highest();
 }
 
