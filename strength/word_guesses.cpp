@@ -282,7 +282,10 @@ public:
             count(substituted_before_, letter_for(keys_[i]) != keys_[i]);
         }
         tried_one_by_one(word_, random_);
-        tried_one_by_one(std::u32string_view(lowered_.data(), lowered_.size()), random_lowered_);
+        if (upper_before_[n] > 0) {
+            tried_one_by_one(std::u32string_view(lowered_.data(), lowered_.size()),
+                             random_lowered_);
+        }
         folded_text_.set(scored_, false);
         for (std::size_t i = 0; i < n && !substituted_; ++i) {
             substituted_ = letter_for(keys_[i]) != keys_[i];
@@ -311,15 +314,15 @@ public:
         // of one or two letters may follow; and whether the words so far are all in capitals.
         Parts joined(n + 1);
         Parts joined_long(n + 1);
-        std::vector<bool> joined_in_capitals(n + 1, false);
-        std::vector<bool> joined_long_in_capitals(n + 1, false);
+        SecretText joined_in_capitals(n + 1, 0);
+        SecretText joined_long_in_capitals(n + 1, 0);
         const auto go_on_joined = [&](std::size_t start, std::size_t end, const Cost& total,
                                       bool in_capitals) {
             if (joined[end].take(total)) {
-                joined_in_capitals[end] = in_capitals;
+                joined_in_capitals[end] = in_capitals ? 1 : 0;
             }
             if ((end >= start + 3 || runs_together(start, end)) && joined_long[end].take(total)) {
-                joined_long_in_capitals[end] = in_capitals;
+                joined_long_in_capitals[end] = in_capitals ? 1 : 0;
             }
         };
         const KeyboardSteps steps(std::u32string_view(lowered_.data(), lowered_.size()));
@@ -415,12 +418,12 @@ public:
                 }
                 const Cost& from = short_word ? joined_long[start] : joined[start];
                 const bool from_capitals =
-                    short_word ? joined_long_in_capitals[start] : joined_in_capitals[start];
+                    (short_word ? joined_long_in_capitals[start] : joined_in_capitals[start]) != 0;
                 double bits = rank_bits + phrase_word_bits;
                 if (short_word) {
                     double letters = 0;
                     for (std::size_t i = start; i < end; ++i) {
-                        letters += random_lowered_[i];
+                        letters += upper_before_[n] > 0 ? random_lowered_[i] : random_[i];
                     }
                     bits = std::max(bits, letters);
                 }
@@ -732,7 +735,8 @@ private:
     const CommonWordList* words_;
     SecretText keys_;
     SecretText lowered_;
-    // Each character's bits when tried one by one, and the same of the word in lower case.
+    // Each character's bits when tried one by one, and the same of the word in lower case where
+    // it has capitals.
     Bits random_;
     Bits random_lowered_;
     // The look-ups of the word's characters on their own (look_up_first).
