@@ -5,7 +5,8 @@
 //   - the fold: words of characters that fold (accents as marks of their own, Arabic with its
 //     short vowels, half-width kana with voicing marks);
 //   - words: chains of long common words, with and without blanks, and with letters written as
-//     digits, so that every place begins a long look-up;
+//     digits, so that every place begins a long look-up; chains of short words run together, in
+//     camel case and with digits for words; kanji with kana endings;
 //   - scripts: random words of many scripts at once;
 //   - patterns: digits in groups and dates, which each place tries as a phone number or a date;
 //   - repetitions: short parts repeated with a breaking end, at the scored length and in a word
@@ -62,9 +63,15 @@ void register_cases() {
     add("words/phrase with blanks",
         repeated_to(QStringLiteral("the quick brown fox jumps over the lazy dog "), 100));
     add("words/letters as digits", repeated_to(QStringLiteral("p455w0rd5!"), 100));
+    add("words/phrase with changing marks",
+        repeated_to(QStringLiteral("the-quick_brown.fox+jumps/over&the'lazy,dog "), 100));
     add("words/Cyrillic phrase", repeated_to(QStringLiteral("я тебя люблю очень сильно "), 100));
     add("words/ideographs", repeated_to(QStringLiteral("中华人民共和国万岁我爱你"), 100));
     add("words/kana", repeated_to(QStringLiteral("ありがとうございますこんにちは"), 100));
+    add("words/short words run together", repeated_to(QStringLiteral("imissyousomuch"), 100));
+    add("words/camel case and digits for words",
+        repeated_to(QStringLiteral("IMissYou2Much4Ever"), 100));
+    add("words/kanji with kana endings", repeated_to(QStringLiteral("よろしくお願いします"), 100));
     // Scripts.
     add("scripts/random of many scripts", random_from(U"aZ9!éжЖبあア中😀αΩ", 100));
     // Patterns.

@@ -2,7 +2,9 @@
 // and the check alone on bytes in memory), a look-up in it, and against a hostile list of the
 // largest size whose every line is as long as a line may be: one look-up of a word it lacks,
 // and the rating of a 100-letter word each of whose starts begins a word of the list, which
-// makes the estimate look up every part of the word.
+// makes the estimate look up every part of the word; and against a list of the largest size
+// that holds every part of one 100-letter word of letters that don't repeat it, each part a word
+// of its own.
 #include "strength/common_words.h"
 #include "strength/word_strength.h"
 
@@ -12,11 +14,14 @@
 #include <QFileInfo>
 #include <QString>
 #include <QTemporaryDir>
+#include <algorithm>
 #include <benchmark/benchmark.h>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -147,17 +152,77 @@ void BM_rate_100_letters_with_real_list(benchmark::State& state) {
 }
 BENCHMARK(BM_rate_100_letters_with_real_list)->Unit(benchmark::kMillisecond);
 
-void BM_rate_100_letters_with_hostile_list(benchmark::State& state) {
+// Rates word with the list bytes, written to a folder of its own.
+void rate_with_list(benchmark::State& state, const QByteArray& bytes, const QString& word) {
     QTemporaryDir dir;
     QFile file(QDir(dir.path()).filePath(sealwright::common_words_file));
-    const QByteArray& bytes = hostile_list();
     if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size()) {
-        state.SkipWithError("cannot write the hostile list");
+        state.SkipWithError("cannot write the list");
         return;
     }
     file.close();
-    rate(state, dir.path(), QString(100, u'a'));
+    rate(state, dir.path(), word);
+}
+
+void BM_rate_100_letters_with_hostile_list(benchmark::State& state) {
+    rate_with_list(state, hostile_list(), QString(100, u'a'));
 }
 BENCHMARK(BM_rate_100_letters_with_hostile_list)->Unit(benchmark::kMillisecond);
+
+// A fixed pseudo-random word of 100 letters a-z.
+QString random_letters() {
+    QString word;
+    std::uint32_t state = 2024;
+    for (int i = 0; i < 100; ++i) {
+        state = state * 1664525u + 1013904223u;
+        word += QChar(u'a' + char16_t((state >> 8) % 26));
+    }
+    return word;
+}
+
+// Every part of random_letters() a word of the list (some 5,000 words, of every length), sorted,
+// then filler words up to the largest size a list may have.
+const QByteArray& list_of_every_part() {
+    static const QByteArray list = [] {
+        const QByteArray word = random_letters().toLatin1();
+        std::vector<QByteArray> parts;
+        for (qsizetype start = 0; start < word.size(); ++start) {
+            for (qsizetype end = start + 1; end <= word.size(); ++end) {
+                parts.push_back(word.mid(start, end - start));
+            }
+        }
+        std::sort(parts.begin(), parts.end());
+        parts.erase(std::unique(parts.begin(), parts.end()), parts.end());
+        QByteArray bytes = "\t9\n";
+        for (const QByteArray& part : parts) {
+            bytes += part + "\t9\n";
+        }
+        // Filler after the parts: words that begin with a letter after z.
+        for (qsizetype i = 0; bytes.size() + qsizetype(sealwright::common_words_longest_line) <
+                              qsizetype(sealwright::common_words_max_size);
+             ++i) {
+            bytes += longest_line("{" + QByteArray::number(i).rightJustified(9, '0'), '{');
+        }
+        return bytes;
+    }();
+    return list;
+}
+
+void BM_rate_word_whose_every_part_is_listed(benchmark::State& state) {
+    rate_with_list(state, list_of_every_part(), random_letters());
+}
+BENCHMARK(BM_rate_word_whose_every_part_is_listed)->Unit(benchmark::kMillisecond);
+
+// The longest words the field takes are read at their start and their end: twice the work of
+// the scored length, and more for the repetition across them.
+void BM_rate_10000_letters_with_hostile_list(benchmark::State& state) {
+    rate_with_list(state, hostile_list(), QString(10'000, u'a'));
+}
+BENCHMARK(BM_rate_10000_letters_with_hostile_list)->Unit(benchmark::kMillisecond);
+
+void BM_rate_10000_letters_whose_every_part_is_listed(benchmark::State& state) {
+    rate_with_list(state, list_of_every_part(), random_letters().repeated(100));
+}
+BENCHMARK(BM_rate_10000_letters_whose_every_part_is_listed)->Unit(benchmark::kMillisecond);
 
 } // namespace

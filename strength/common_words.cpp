@@ -54,6 +54,116 @@ Line line_at(std::string_view list, std::size_t begin, bool with_rank = false) n
     return result;
 }
 
+// The lines of a checked list as a binary search reads them: every line at most
+// common_words_longest_line long and with a tab, so that finding the start of the line that
+// holds a byte and reading its word each read at most that much (with memrchr and memchr, a few
+// words of the processor at a time). Of each word, what follows its first `skip` bytes is given
+// to the predicates (the bytes that all words of the range share).
+struct SortedLines {
+    std::string_view list;
+    std::size_t skip = 0;
+
+    // The start of the line that holds the byte before `at`, no earlier than low (a line start).
+    std::size_t line_before(std::size_t low, std::size_t at) const noexcept {
+        const std::size_t back = std::min(at - low, common_words_longest_line);
+        const void* const end_before = memrchr(list.data() + at - back, '\n', back);
+        return end_before != nullptr
+                   ? std::size_t(static_cast<const char*>(end_before) - list.data()) + 1
+                   : low;
+    }
+
+    // The word of the line that begins at `start`, less its first `skip` bytes, and where the
+    // next line begins; or nothing for a line without a tab and line break (never in a checked
+    // list).
+    std::optional<std::pair<std::string_view, std::size_t>>
+    word_at(std::size_t start) const noexcept {
+        const std::size_t ahead = std::min(list.size() - start, common_words_longest_line);
+        const void* const tab = std::memchr(list.data() + start, '\t', ahead);
+        if (tab == nullptr) {
+            return std::nullopt;
+        }
+        const std::size_t word_end = std::size_t(static_cast<const char*>(tab) - list.data());
+        const void* const line_end =
+            std::memchr(list.data() + word_end, '\n', list.size() - word_end);
+        if (line_end == nullptr) {
+            return std::nullopt;
+        }
+        const std::string_view word(list.data() + start, word_end - start);
+        return std::pair{word.substr(std::min(skip, word.size())),
+                         std::size_t(static_cast<const char*>(line_end) - list.data()) + 1};
+    }
+
+    // The first line in [low, high) for which goes_before is false (high for none): halve the
+    // bytes between two line starts and go back from the middle to the start of its line; every
+    // step narrows the range.
+    template <typename GoesBefore>
+    std::size_t first_not(std::size_t low, std::size_t high, GoesBefore goes_before) const {
+        while (low < high) {
+            const std::size_t middle = line_before(low, low + (high - low) / 2);
+            const auto word = word_at(middle);
+            if (!word) {
+                return high;
+            }
+            if (goes_before(word->first)) {
+                low = word->second;
+            } else {
+                high = middle;
+            }
+        }
+        return low;
+    }
+
+    // The same, by galloping from low: the first two lines, then lines ever further on (64
+    // bytes, 128, ...) until one doesn't go before, then halving. As a text grows by a character,
+    // the words that begin with it mostly begin where those that began with the text before did:
+    // found in a step or two.
+    template <typename GoesBefore>
+    std::size_t first_from_start(std::size_t low, std::size_t high, GoesBefore goes_before) const {
+        // The first two lines one by one: most often the answer.
+        for (int line = 0; line < 2 && low < high; ++line) {
+            const auto word = word_at(low);
+            if (!word) {
+                return high;
+            }
+            if (!goes_before(word->first)) {
+                return low;
+            }
+            low = word->second;
+        }
+        for (std::size_t step = 64; low < high && step < high - low; step *= 2) {
+            const std::size_t line = line_before(low, low + step);
+            const auto word = word_at(line);
+            if (!word) {
+                return high;
+            }
+            if (!goes_before(word->first)) {
+                return first_not(low, line, goes_before);
+            }
+            low = std::max(low, word->second);
+        }
+        return first_not(low, high, goes_before);
+    }
+
+    // The same, by galloping back from high: the last line, then lines ever further back. The
+    // words that begin with a longer text mostly end where those of the text before did.
+    template <typename GoesBefore>
+    std::size_t first_from_end(std::size_t low, std::size_t high, GoesBefore goes_before) const {
+        for (std::size_t step = 1; low < high && step < high - low; step *= 2) {
+            const std::size_t line = line_before(low, high - step);
+            const auto word = word_at(line);
+            if (!word) {
+                return high;
+            }
+            if (goes_before(word->first)) {
+                return first_not(word->second, high, goes_before);
+            }
+            high = line;
+            step = std::max<std::size_t>(step, 32);
+        }
+        return first_not(low, high, goes_before);
+    }
+};
+
 struct CheckedList {
     std::size_t first_word = 0;
     std::uint32_t largest_list_size = 0;
@@ -273,31 +383,38 @@ std::unique_ptr<const CommonWordList> CommonWordList::from_bytes(std::string_vie
 }
 
 WordLookup CommonWordList::look_up(std::string_view lowered) const noexcept {
+    WordRange all = all_words();
+    return look_up_within(lowered, 0, all);
+}
+
+WordLookup CommonWordList::look_up_within(std::string_view lowered, std::size_t known,
+                                          WordRange& within) const noexcept {
     const std::string_view list(data_.get(), size_);
-    // The first line whose word is not less than the text: halve the bytes between two line
-    // starts, and go back from the middle to the start of its line. Every line was checked to
-    // be at most common_words_longest_line long, so going back and reading the line forward
-    // each read at most that much, and every step narrows the range.
-    std::size_t low = first_word_;
-    std::size_t high = list.size();
-    while (low < high) {
-        std::size_t middle = low + (high - low) / 2;
-        while (middle > low && list[middle - 1] != '\n') {
-            --middle;
-        }
-        const Line line = line_at(list, middle);
-        if (line.word < lowered) {
-            low = line.next;
-        } else {
-            high = middle;
-        }
-    }
-    if (low >= list.size()) {
-        return {};
-    }
-    const Line found = line_at(list, low, true);
+    known = std::min(known, lowered.size());
+    const std::string_view rest = lowered.substr(known);
+    // Every word of the range begins with the text's first `known` bytes: only what follows them
+    // is compared. The words that begin with the text follow those less than it, and come before
+    // those whose start is greater than it.
+    // A first look-up halves the whole list; a longer text gallops from the ends of the range
+    // that its start left.
+    const SortedLines lines{list, known};
+    const auto less = [&](std::string_view word) {
+        return word < rest;
+    };
+    const auto begins_or_less = [&](std::string_view word) {
+        return word.substr(0, rest.size()) <= rest;
+    };
+    const std::size_t first = known == 0 ? lines.first_not(within.low, within.high, less)
+                                         : lines.first_from_start(within.low, within.high, less);
+    const std::size_t after = known == 0 ? lines.first_not(first, within.high, begins_or_less)
+                                         : lines.first_from_end(first, within.high, begins_or_less);
+    within = {first, after};
     WordLookup result;
-    result.begins_a_word = found.word.substr(0, lowered.size()) == lowered;
+    if (first >= after) {
+        return result;
+    }
+    result.begins_a_word = true;
+    const Line found = line_at(list, first, true);
     if (found.word == lowered) {
         result.is_word = true;
         result.rank = found.rank;

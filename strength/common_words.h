@@ -16,6 +16,13 @@
 
 namespace sealwright {
 
+// Lines of the list, [low, high) in its bytes, each at a line's start: those that begin with some
+// text.
+struct WordRange {
+    std::size_t low = 0;
+    std::size_t high = 0;
+};
+
 struct WordLookup {
     // The text is a word of the list, with this rank.
     bool is_word = false;
@@ -63,6 +70,17 @@ public:
     // log2(size) steps (26 at the largest size) of that bounded work, whatever the file holds.
     // Nothing of the text is copied.
     [[nodiscard]] WordLookup look_up(std::string_view lowered) const noexcept;
+
+    // All the list's words.
+    [[nodiscard]] WordRange all_words() const noexcept { return {first_word_, size_}; }
+
+    // Looks up lowered among the lines of within, which all begin with its first `known` bytes
+    // (the range that the look-up of that start of it left), and narrows within to the lines that
+    // begin with lowered: looking up each longer start of a text costs a binary search over the
+    // words that begin with the start before, never over the whole list again, and compares only
+    // the bytes that the start before didn't have.
+    [[nodiscard]] WordLookup look_up_within(std::string_view lowered, std::size_t known,
+                                            WordRange& within) const noexcept;
 
     // The number of words in the largest of the languages' lists.
     [[nodiscard]] std::uint32_t largest_list_size() const noexcept { return largest_list_size_; }

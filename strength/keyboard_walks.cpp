@@ -84,25 +84,14 @@ signed char step_direction(std::size_t layout, char32_t a, char32_t b) noexcept 
     if (from.row < 0 || to.row < 0) {
         return no_step;
     }
-    const int rows = to.row - from.row;
-    const int columns = to.column - from.column;
-    if (rows == 0 && columns == -1) {
-        return 0;
-    }
-    if (rows == 0 && columns == 1) {
-        return 1;
-    }
-    if (rows == -1 && columns == 0) {
-        return 2;
-    }
-    if (rows == -1 && columns == 1) {
-        return 3;
-    }
-    if (rows == 1 && columns == -1) {
-        return 4;
-    }
-    if (rows == 1 && columns == 0) {
-        return 5;
+    // The directions in the order of their numbers: left, right, up, up and right, down and left,
+    // down (the rows are staggered, so these are the six keys around a key).
+    constexpr std::array<Place, 6> directions{{{0, -1}, {0, 1}, {-1, 0}, {-1, 1}, {1, -1}, {1, 0}}};
+    const Place step{to.row - from.row, to.column - from.column};
+    for (std::size_t direction = 0; direction < directions.size(); ++direction) {
+        if (directions[direction].row == step.row && directions[direction].column == step.column) {
+            return static_cast<signed char>(direction);
+        }
     }
     return no_step;
 }

@@ -31,7 +31,9 @@ constexpr std::size_t shortest_stem = 4;
 // every length of each of the languages it tries.
 constexpr double word_bits = 4;
 // What a blank or another common mark between two parts costs where it follows a word of the
-// list (one of a few, mostly the same throughout a phrase), and anywhere else: one of eight.
+// list as a phrase's first blank or as the mark its words are already set apart by, and
+// anywhere else between two parts: one of eight. Among characters tried one by one a mark is
+// one of them.
 constexpr double phrase_separator_bits = 1;
 constexpr double separator_bits = 3;
 // A word of the list after such a separator after a word goes on with the phrase: its language
@@ -52,6 +54,11 @@ constexpr double part_bits = 1;
 // about log2 of its length for its set, a word of two scripts what its parts pay and the change
 // between them, and a word that changes sets at random what chance would for every change.
 constexpr double new_set_bits = 2;
+// Words of one or two letters begin or link the words of a phrase run together only where they
+// are among the commonest of a language ("i", "my", "du", "je"): log2 of their highest rank.
+constexpr double commonest_short_word_bits = 6;
+// The digits that stand for words ("4" for "for", "2" for "to", "1" for "one"): one of four.
+constexpr double word_digit_bits = 2;
 
 // The marks people put between the words of a phrase, the apostrophe of French and Italian
 // elisions ("t'aime") among them.
@@ -85,32 +92,10 @@ char32_t lowered(char32_t c) noexcept {
 // The letter a digit or symbol stands for in words written with them ("p@ssw0rd"), or the
 // character itself.
 char32_t letter_for(char32_t c) noexcept {
-    switch (c) {
-    case U'@':
-    case U'4':
-        return U'a';
-    case U'8':
-        return U'b';
-    case U'3':
-        return U'e';
-    case U'9':
-        return U'g';
-    case U'1':
-    case U'!':
-        return U'i';
-    case U'|':
-        return U'l';
-    case U'0':
-        return U'o';
-    case U'$':
-    case U'5':
-        return U's';
-    case U'7':
-    case U'+':
-        return U't';
-    default:
-        return c;
-    }
+    constexpr std::u32string_view written = U"@48391!|0$57+";
+    constexpr std::u32string_view letters = U"aabegiilosstt";
+    const std::size_t at = written.find(c);
+    return at != std::u32string_view::npos ? letters[at] : c;
 }
 
 // Where a character stands in the runs people type: the ideographic numerals one to nine in
@@ -147,31 +132,51 @@ double choose_bits(double n, double k) {
 // The bits for the capitals of a word that a search tries in lower case: none for none, one
 // for all or only the first (a quarter of one for a first capital of a word that is not the
 // first of the text: camel case and Title Case are chosen once for the whole phrase), else which
-// of the letters are capitals.
-double capitals_bits(std::u32string_view part, bool first_part) {
+// of the letters are capitals. Words run together in capitals throughout pay once
+// (Decomposition::bits).
+struct Capitals {
     std::size_t upper = 0;
     std::size_t lower = 0;
-    for (const char32_t c : part) {
-        if (QChar::isUpper(c)) {
-            ++upper;
-        } else if (QChar::isLower(c)) {
-            ++lower;
-        }
-    }
+    bool first_upper = false;
+    // Capitals that follow a capital.
+    std::size_t upper_after_upper = 0;
+};
+
+// Written in camel case: a capital first and at the start of each word within ("ILoveYou" of
+// the list's "iloveyou"), never two in a row but for a first word of one letter, and at most a
+// third of the letters.
+bool camel_case(const Capitals& part) {
+    return part.first_upper && part.upper >= 2 && part.upper_after_upper <= 1 &&
+           3 * part.upper <= part.upper + part.lower + 1;
+}
+
+double capitals_bits(const Capitals& part, bool first_part) {
+    const std::size_t upper = part.upper;
+    const std::size_t lower = part.lower;
     if (upper == 0) {
         return 0;
     }
     if (lower == 0) {
         return 1;
     }
-    if (upper == 1 && QChar::isUpper(part.front())) {
+    if (upper == 1 && part.first_upper) {
         return first_part ? 1 : 0.25;
+    }
+    if (camel_case(part)) {
+        return (first_part ? 1 : 0.25) + 0.25 * double(upper - 1);
     }
     double ways = 0;
     for (std::size_t k = 1; k <= std::min(upper, lower); ++k) {
         ways += std::exp2(choose_bits(double(upper + lower), double(k)));
     }
     return std::log2(ways);
+}
+
+// Whether the part is written as people write the words of a phrase: in lower case, in capitals,
+// or with a first capital only.
+bool regular_capitals(const Capitals& part) {
+    return part.upper == 0 || part.lower == 0 || (part.upper == 1 && part.first_upper) ||
+           camel_case(part);
 }
 
 // The word as scored: its characters, each with the characters that add nothing of their own
@@ -218,6 +223,34 @@ private:
     SecretOffsets starts_;
 };
 
+// Bits for the start of a word, and how many parts they put it together from.
+struct Cost {
+    double bits = std::numeric_limits<double>::infinity();
+    std::size_t parts = 0;
+
+    Cost plus(double more) const noexcept { return {bits + more, parts}; }
+    // The same, with one part more after them, which costs the bits of where it stands among the
+    // parts: a guesser that tries k parts tries them in each of their k! orders, so the i-th
+    // part costs log2(i) more ("word, digits" and "digits, word" are two guesses).
+    Cost next_part(double more = 0) const noexcept {
+        return {bits + more + std::log2(double(parts + 1)), parts + 1};
+    }
+    // Keeps the cheaper of this and other; true where other is cheaper.
+    bool take(const Cost& other) noexcept {
+        if (other.bits < bits) {
+            *this = other;
+            return true;
+        }
+        return false;
+    }
+};
+
+Cost cheapest_of(const Cost& a, const Cost& b) noexcept {
+    return b.bits < a.bits ? b : a;
+}
+
+using Parts = std::vector<Cost, WipingAllocator<Cost>>;
+
 // The word's cheapest decomposition, by dynamic programming over the places between its
 // characters: cheapest[i] is the fewest bits for the first i characters.
 class Decomposition {
@@ -229,32 +262,29 @@ public:
         const std::size_t n = word_.size();
         keys_.reserve(n);
         lowered_.reserve(n);
+        for (SecretOffsets* before : {&upper_before_, &lower_before_, &upper_pairs_before_,
+                                      &accented_before_, &substituted_before_}) {
+            before->reserve(n + 1);
+            before->push_back(0);
+        }
         random_.reserve(n);
-        // Which sets have been seen so far (they are few), how many, and the stays and changes.
-        std::vector<bool> seen(set_count(), false);
-        std::size_t sets_seen = 0;
-        std::size_t stays = 0;
-        std::size_t changes = 0;
         for (std::size_t i = 0; i < n; ++i) {
             keys_.push_back(scored_.key(i));
             lowered_.push_back(lowered(word_[i]));
-            const unsigned set = character_set(word_[i]);
-            double choice = 0;
-            if (i > 0) {
-                const double steps = double(stays + changes + 4);
-                if (set == character_set(word_[i - 1])) {
-                    choice = std::log2(steps / double(stays + 3));
-                    ++stays;
-                } else {
-                    choice = std::log2(steps / double(changes + 1)) +
-                             (seen[set] ? std::log2(double(std::max<std::size_t>(sets_seen - 1, 1)))
-                                        : new_set_bits);
-                    ++changes;
-                }
-            }
-            sets_seen += seen[set] ? 0 : 1;
-            seen[set] = true;
-            random_.push_back(character_bits(word_[i]) + choice);
+            const auto count = [i](SecretOffsets& before, bool one) {
+                before.push_back(before[i] + (one ? 1 : 0));
+            };
+            count(upper_before_, QChar::isUpper(word_[i]));
+            count(lower_before_, QChar::isLower(word_[i]));
+            count(upper_pairs_before_,
+                  i > 0 && QChar::isUpper(word_[i]) && QChar::isUpper(word_[i - 1]));
+            count(accented_before_, lowered_[i] != keys_[i] && lowered_[i] >= 0x80);
+            count(substituted_before_, letter_for(keys_[i]) != keys_[i]);
+        }
+        tried_one_by_one(word_, random_);
+        if (upper_before_[n] > 0) {
+            tried_one_by_one(std::u32string_view(lowered_.data(), lowered_.size()),
+                             random_lowered_);
         }
         folded_text_.set(scored_, false);
         for (std::size_t i = 0; i < n && !substituted_; ++i) {
@@ -267,71 +297,208 @@ public:
 
     double bits() {
         const std::size_t n = word_.size();
-        Bits cheapest(n + 1, std::numeric_limits<double>::infinity());
-        cheapest[0] = 0;
-        // The fewest bits for the first i characters where they end with a word of the list and
-        // a separator after it: a phrase that the next word may go on with.
-        Bits phrase(n + 1, std::numeric_limits<double>::infinity());
-        // The same for words run together without a separator.
-        Bits joined(n + 1, std::numeric_limits<double>::infinity());
+        // cheapest[i]: the fewest bits for the first i characters, however they end.
+        Parts cheapest(n + 1);
+        cheapest[0] = {0, 0};
+        // The same where they end with a part (a word, a walk, a pattern, a separator ...), not
+        // with a character tried one by one: a part after it begins where a guesser that tries
+        // parts one after the other already knows one ends.
+        Parts after_part(n + 1);
+        after_part[0] = {0, 0};
+        // The same where they end with a word of the list and a separator after it: a phrase that
+        // the next word may go on with; and the mark that sets its words apart (0 for none yet).
+        Parts phrase(n + 1);
+        SecretText phrase_mark(n + 1, 0);
+        // The same for words run together without a separator, and for those whose last word
+        // is of three characters or more (or of a script written without blanks), which a word
+        // of one or two letters may follow; and whether the words so far are all in capitals.
+        Parts joined(n + 1);
+        Parts joined_long(n + 1);
+        SecretText joined_in_capitals(n + 1, 0);
+        SecretText joined_long_in_capitals(n + 1, 0);
+        const auto go_on_joined = [&](std::size_t start, std::size_t end, const Cost& total,
+                                      bool in_capitals) {
+            if (joined[end].take(total)) {
+                joined_in_capitals[end] = in_capitals ? 1 : 0;
+            }
+            if ((end >= start + 3 || runs_together(start, end)) && joined_long[end].take(total)) {
+                joined_long_in_capitals[end] = in_capitals ? 1 : 0;
+            }
+        };
         const KeyboardSteps steps(std::u32string_view(lowered_.data(), lowered_.size()));
         const std::u32string_view keys(keys_.data(), keys_.size());
         for (std::size_t start = 0; start < n; ++start) {
-            const double before = cheapest[start];
+            const Cost before = cheapest[start];
+            // Where a word of the list may begin from: after another part, or after characters
+            // tried one by one for the bits of its place among them (how many come before it).
+            // Short words of the list are found by chance in any random word: this is what
+            // finding them there costs. The new part is one more of the word's parts.
+            const Cost word_before = cheapest_of(
+                after_part[start].next_part(), before.next_part(std::log2(double(start + 1)) + 1));
+            // Walks, runs, patterns and repetitions.
             const auto offer = [&](std::size_t end, double bits) {
-                cheapest[end] = std::min(cheapest[end], before + bits);
+                const Cost total = before.next_part().plus(bits);
+                cheapest[end].take(total);
+                after_part[end].take(total);
             };
-            offer(start + 1, random_[start]);
-            if (is_separator(keys_[start])) {
-                offer(start + 1, separator_bits);
+            cheapest[start + 1].take(before.plus(random_[start]));
+            // A separator between parts: one of a few marks. Among characters tried one by one it
+            // is one of them.
+            if (start > 0 && is_separator(keys_[start]) && !is_separator(keys_[start - 1])) {
+                const Cost total = after_part[start].plus(separator_bits);
+                cheapest[start + 1].take(total);
+                after_part[start + 1].take(total);
             }
-            // A word of the list ends a phrase where a separator follows it.
-            const auto offer_word = [&](std::size_t end, double bits, bool in_phrase) {
-                const double total = (in_phrase ? phrase[start] : before) + bits;
-                cheapest[end] = std::min(cheapest[end], total);
-                // A phrase goes on only after a word of two characters or more, or a letter
-                // elided before an apostrophe ("t'aime", "l'amore"): single letters between
-                // other marks are what random words are made of.
-                const bool elided = end == start + 1 && in_phrase && end < n &&
-                                    (keys_[end] == U'\'' || keys_[end] == 0x2019);
-                if (end < n && (end >= start + 2 || elided) && is_separator(keys_[end])) {
-                    cheapest[end + 1] = std::min(cheapest[end + 1], total + phrase_separator_bits);
-                    phrase[end + 1] = std::min(phrase[end + 1], total + phrase_separator_bits);
-                } else if (end < n && (end >= start + 3 || runs_together(start, end))) {
-                    // Words of three characters or more run together ("ichliebedich"), and words
-                    // of scripts written without blanks ("我爱你"): the next one may go on with
-                    // the phrase, for the missing separator's bit.
-                    joined[end] = std::min(joined[end], total + phrase_separator_bits);
-                }
-            };
-            // A word of three characters or more (or of a script written without blanks) after
-            // such a run-together word costs its whole rank (no share: without separators, where
-            // words begin is a guess too).
-            const auto offer_joined = [&](std::size_t end, double rank_and_capitals) {
-                if (end < start + 3 && !runs_together(start, end)) {
+            // A word of the list, and the separator after it where its phrase goes on.
+            const auto offer_word = [&](std::size_t end, double bits, bool in_phrase,
+                                        bool begins_phrases, bool in_capitals, bool commonest) {
+                // A letter on its own goes on with a phrase only where the phrase goes on after it
+                // ("я тебя", "t'aime", "i love"): at its end, one letter is as likely a random one.
+                if (in_phrase && end == start + 1 &&
+                    (end == n || !is_separator(keys_[end]) ||
+                     ((keys_[end] == U'\'' || keys_[end] == 0x2019) && !elides(end)))) {
                     return;
                 }
-                const double total = joined[start] + rank_and_capitals + phrase_word_bits;
-                cheapest[end] = std::min(cheapest[end], total);
-                if (end < n) {
-                    joined[end] = std::min(joined[end], total + phrase_separator_bits);
+                const Cost total = (in_phrase ? phrase[start] : word_before).plus(bits);
+                cheapest[end].take(total);
+                if (!begins_phrases) {
+                    return;
+                }
+                // A phrase goes on only after a word of two characters or more, a letter elided
+                // before an apostrophe ("t'aime", "l'amore") or a letter before a blank ("i love
+                // you", "я тебя"): single letters between other marks are what random words are
+                // made of.
+                const bool elided = end == start + 1 && in_phrase && elides(end);
+                const bool blank_after = end + 1 < n &&
+                                         (keys_[end] == U' ' || keys_[end] == 0x3000) &&
+                                         QChar::isLetter(keys_[end + 1]);
+                if (end < n && (end >= start + 2 || elided || blank_after) &&
+                    is_separator(keys_[end])) {
+                    // The phrase's words are set apart by one mark throughout, a blank most
+                    // often: its first mark is one of a few, and so is another mark later on. An
+                    // apostrophe belongs to the word it elides and keeps the phrase's mark.
+                    const char32_t mark = in_phrase ? phrase_mark[start] : 0;
+                    const char32_t here = keys_[end];
+                    const bool apostrophe = elides(end);
+                    const bool usual = apostrophe || here == mark ||
+                                       (mark == 0 && (here == U' ' || here == 0x3000));
+                    const Cost after = total.plus(usual ? phrase_separator_bits : separator_bits);
+                    cheapest[end + 1].take(after);
+                    after_part[end + 1].take(after);
+                    if (phrase[end + 1].take(after)) {
+                        phrase_mark[end + 1] = apostrophe ? mark : here;
+                    }
+                } else if (end < n && (in_phrase || end >= start + 3 || runs_together(start, end) ||
+                                       (commonest &&
+                                        (start == 0 || (start == 1 && is_separator(keys_[0])))))) {
+                    // Words run together ("ichliebedich", "ilovemycat"), and words of scripts
+                    // written without blanks ("我爱你"): the next one may go on with the phrase,
+                    // for the missing separator's bit. A word of one or two letters begins such a
+                    // phrase only at the start of the text and among the commonest words
+                    // ("iloveyou"), for a bit more: anywhere else it is as likely a chance pair of
+                    // random letters.
+                    const bool short_word = end < start + 3 && !runs_together(start, end);
+                    go_on_joined(start, end,
+                                 total.plus(phrase_separator_bits + (short_word ? 1 : 0)),
+                                 in_capitals);
                 }
             };
-            find_words(start, folded_text_, offer, offer_word, offer_joined);
-            if (substituted_) {
-                find_words(start, plain_text_, offer, offer_word, offer_joined);
+            // A word after such a run-together word costs its whole rank (no share: without
+            // separators, where words begin is a guess too). A word of one or two letters
+            // follows only a longer word, and costs at least what its letters cost tried one by
+            // one: nearly every letter and pair of letters is some language's common word, so
+            // such words only link the longer words of a phrase ("ilovemycat", "friends4ever")
+            // and never make a random word cheaper than its letters. Capitals throughout are
+            // chosen once for the whole phrase, with its first word.
+            const auto offer_joined = [&](std::size_t end, double rank_bits, double written_bits,
+                                          double capital_bits, bool in_capitals, bool commonest) {
+                const bool short_word = end < start + 3 && !runs_together(start, end);
+                if (short_word && !commonest) {
+                    return;
+                }
+                const Cost& from = short_word ? joined_long[start] : joined[start];
+                const bool from_capitals =
+                    (short_word ? joined_long_in_capitals[start] : joined_in_capitals[start]) != 0;
+                double bits = rank_bits + phrase_word_bits;
+                if (short_word) {
+                    double letters = 0;
+                    for (std::size_t i = start; i < end; ++i) {
+                        letters += upper_before_[n] > 0 ? random_lowered_[i] : random_[i];
+                    }
+                    bits = std::max(bits, letters);
+                }
+                const bool capitals_go_on = in_capitals && from_capitals;
+                const Cost total =
+                    from.plus(bits + written_bits + (capitals_go_on ? 0 : capital_bits));
+                cheapest[end].take(total);
+                if (end < n) {
+                    go_on_joined(start, end, total.plus(phrase_separator_bits), capitals_go_on);
+                }
+            };
+            // A stem begins where a word of the list would.
+            const auto offer_stem = [&](std::size_t end, double bits) {
+                cheapest[end].take(word_before.plus(bits));
+            };
+            find_words(start, folded_text_, offer_stem, offer_word, offer_joined);
+            // A digit that stands for a word between the words of a phrase run together
+            // ("friends4ever", "back2back", "me1st"): one of a few such digits.
+            if (std::u32string_view(U"124").find(keys_[start]) != std::u32string_view::npos) {
+                offer_joined(start + 1, word_digit_bits, 0, 0, false, true);
             }
-            steps.find_walks(start,
-                             [&](std::size_t end, double bits) { offer(end, bits + part_bits); });
+            if (substituted_) {
+                find_words(start, plain_text_, offer_stem, offer_word, offer_joined);
+            }
+            // A walk typed with capitals here and there is not how people type one.
+            steps.find_walks(start, [&](std::size_t end, double bits) {
+                if (regular_capitals(capitals(start, end))) {
+                    offer(end, bits + part_bits);
+                }
+            });
             find_runs(start, offer);
             find_digit_patterns(
                 keys, start, [&](std::size_t end, double bits) { offer(end, bits + part_bits); });
             find_repetitions(start, offer);
         }
-        return cheapest[n];
+        return cheapest[n].bits;
     }
 
 private:
+    // Each character's bits when tried one by one, into bits.
+    static void tried_one_by_one(std::u32string_view text, Bits& bits) {
+        bits.reserve(text.size());
+        // Which sets have been seen so far (they are few), how many, and the stays and changes.
+        std::vector<bool> seen(set_count(), false);
+        std::size_t sets_seen = 0;
+        std::size_t stays = 0;
+        std::size_t changes = 0;
+        for (std::size_t i = 0; i < text.size(); ++i) {
+            const unsigned set = character_set(text[i]);
+            double choice = 0;
+            if (i > 0) {
+                const double steps = double(stays + changes + 4);
+                if (set == character_set(text[i - 1])) {
+                    choice = std::log2(steps / double(stays + 3));
+                    ++stays;
+                } else {
+                    choice = std::log2(steps / double(changes + 1)) +
+                             (seen[set] ? std::log2(double(std::max<std::size_t>(sets_seen - 1, 1)))
+                                        : new_set_bits);
+                    ++changes;
+                }
+            }
+            sets_seen += seen[set] ? 0 : 1;
+            seen[set] = true;
+            bits.push_back(character_bits(text[i]) + choice);
+        }
+    }
+
+    // The character at `at` is an apostrophe that elides the word before it into the letter that
+    // follows ("t'aime", "dell'amore", "c'est").
+    bool elides(std::size_t at) const noexcept {
+        return at + 1 < keys_.size() && (keys_[at] == U'\'' || keys_[at] == 0x2019) &&
+               QChar::isLetter(keys_[at + 1]);
+    }
+
     // The characters word[start, end) are all of scripts written without blanks.
     bool runs_together(std::size_t start, std::size_t end) const noexcept {
         for (std::size_t i = start; i < end; ++i) {
@@ -374,23 +541,53 @@ private:
         }
         const std::size_t n = word_.size();
         const bool first = start == 0 || (start == 1 && is_separator(keys_[0]));
+        // The words that begin with the text from start, narrowed as the text grows by a
+        // character: the look-ups of one start cost a search of the list and then searches among
+        // ever fewer words, however long the list's lines or the text.
+        WordRange range = words_->all_words();
+        std::size_t known = 0;
         for (std::size_t end = start + 1; end <= n; ++end) {
-            const WordLookup found = words_->look_up(text.part(start, end));
+            const std::string_view part = text.part(start, end);
+            const WordLookup found = end == start + 1 ? look_up_first(part, range)
+                                                      : words_->look_up_within(part, known, range);
             if (!found.begins_a_word) {
                 return;
             }
+            known = part.size();
             const std::size_t length = end - start;
-            double bits = capitals_bits(word_.substr(start, length), first) + part_bits;
+            const Capitals written = capitals(start, end);
+            double bits = capitals_bits(written, first) + part_bits;
             bits += accent_bits(start, end);
             if (&text == &plain_text_) {
-                bits += substitution_bits(start, end);
+                // Digits and symbols read as letters in a word of four letters or more, as people
+                // write them in a word they know ("p@ssw0rd"); in a shorter one, or one that is
+                // more such characters than letters, they are what random words are made of.
+                const double substituted = substitution_bits(start, end);
+                if (substituted == 0 || length < 4 || 2 * substituted > double(length)) {
+                    continue;
+                }
+                bits += substituted;
             }
             if (found.is_word) {
                 const double rank_bits = std::log2(double(std::max<std::uint32_t>(found.rank, 1)));
-                offer_word(end, bits + rank_bits + word_bits, false);
-                offer_word(end, bits - part_bits + phrase_rank_share * rank_bits + phrase_word_bits,
-                           true);
-                offer_joined(end, bits - part_bits + rank_bits);
+                // People write the words of a phrase in lower case, in capitals, or with a first
+                // capital; a word with capitals anywhere else stands on its own.
+                const bool in_phrases = regular_capitals(written);
+                const bool in_capitals = written.upper > 0 && written.lower == 0;
+                // One of the commonest words, written as the list has it (a short word with an
+                // accent the list lacks is as likely random letters).
+                const bool commonest = rank_bits <= commonest_short_word_bits &&
+                                       accent_bits(start, end) == 0 && &text != &plain_text_;
+                offer_word(end, bits + rank_bits + word_bits, false, in_phrases, in_capitals,
+                           commonest);
+                if (in_phrases) {
+                    offer_word(end,
+                               bits - part_bits + phrase_rank_share * rank_bits + phrase_word_bits,
+                               true, true, in_capitals, commonest);
+                    const double capital_bits = capitals_bits(written, first);
+                    offer_joined(end, rank_bits, bits - part_bits - capital_bits, capital_bits,
+                                 in_capitals, commonest);
+                }
             } else if (length >= shortest_stem) {
                 // A stem: the start of some word of the list, cut where a search that cuts
                 // every word at every place would find it.
@@ -399,31 +596,57 @@ private:
         }
     }
 
-    // One bit for each letter of word[start, end) that the fold changed beyond its case (an
+    // The bits for the letters of word[start, end) that the fold changed beyond their case (an
     // accent, "ß", a compatibility form): the list holds the word without them, and a search
-    // tries them too. Katakana are written as hiragana at no cost, and marks of their own, such
-    // as the Arabic short vowels, are not counted.
+    // tries them too: one bit for each where they are as few as in the words people write (one
+    // letter in four at most: "Gänseblümchen"), and which of the letters they are where there
+    // are more (an accent on every other letter is what random words over an alphabet with
+    // accents look like).
+    // Katakana are written as hiragana at no cost, and marks of their own, such as the Arabic
+    // short vowels, are not counted.
     double accent_bits(std::size_t start, std::size_t end) const {
-        double bits = 0;
-        for (std::size_t i = start; i < end; ++i) {
-            bits += lowered_[i] != keys_[i] && lowered_[i] >= 0x80 ? 1 : 0;
+        const std::size_t changed = accented_before_[end] - accented_before_[start];
+        if (4 * changed <= end - start) {
+            return double(changed);
         }
-        return bits;
+        return double(changed) + choose_bits(double(end - start), double(changed));
+    }
+
+    // The look-up of one character, and the range of the words that begin with it, found once
+    // for each character the word holds: a search of the whole list reads lines far apart.
+    WordLookup look_up_first(std::string_view character, WordRange& range) const {
+        for (const FirstCharacter& seen : first_characters_) {
+            if (seen.bytes == character) {
+                range = seen.range;
+                return seen.found;
+            }
+        }
+        range = words_->all_words();
+        const WordLookup found = words_->look_up_within(character, 0, range);
+        first_characters_.push_back({character, range, found});
+        return found;
     }
 
     // One bit for each character of word[start, end) read as another.
     double substitution_bits(std::size_t start, std::size_t end) const {
-        double bits = 0;
-        for (std::size_t i = start; i < end; ++i) {
-            bits += letter_for(keys_[i]) != keys_[i] ? 1 : 0;
-        }
-        return bits;
+        return double(substituted_before_[end] - substituted_before_[start]);
+    }
+
+    // The capitals and small letters of word[start, end).
+    Capitals capitals(std::size_t start, std::size_t end) const {
+        return {upper_before_[end] - upper_before_[start],
+                lower_before_[end] - lower_before_[start], QChar::isUpper(word_[start]),
+                upper_pairs_before_[end] - upper_pairs_before_[start + 1]};
     }
 
     // Runs of the alphabet or of digits, up or down, in steps of one or two: "abcd", "97531",
     // "гдеж", "一二三四".
     template <typename Offer> void find_runs(std::size_t start, Offer& offer) const {
         if (start + 1 >= word_.size() || keys_[start] == 0) {
+            return;
+        }
+        // Runs of letters and digits: symbols stand in no order that people follow.
+        if (!QChar::isLetterOrNumber(keys_[start]) || !QChar::isLetterOrNumber(keys_[start + 1])) {
             return;
         }
         const long step = run_place(keys_[start + 1]) - run_place(keys_[start]);
@@ -436,8 +659,11 @@ private:
                 return;
             }
             const std::size_t length = end + 1 - start;
+            if (!regular_capitals(capitals(start, end + 1))) {
+                return; // "aBcD": capitals at random, not a run that people type
+            }
             offer(end + 1, first_bits + std::log2(double(length)) + 2 +
-                               capitals_bits(word_.substr(start, length), true) + part_bits);
+                               capitals_bits(capitals(start, end + 1), true) + part_bits);
         }
     }
 
@@ -471,6 +697,12 @@ private:
                 shortest_reach = start + period + same;
             }
             const std::size_t count = (same + period) / period;
+            // A character twice is as often a chance of random words as a pattern, but for a
+            // mark or digit doubled at either end ("hallo!!", "11love").
+            if (count * period < 3 &&
+                (QChar::isLetter(word_[start]) || (start > 0 && start + 2 < n))) {
+                continue;
+            }
             offer(start + count * period,
                   part_bits_of(start, period) + std::log2(double(count)) + part_bits);
         }
@@ -503,8 +735,26 @@ private:
     const CommonWordList* words_;
     SecretText keys_;
     SecretText lowered_;
-    // Each character's bits when tried one by one.
+    // Each character's bits when tried one by one, and the same of the word in lower case where
+    // it has capitals.
     Bits random_;
+    Bits random_lowered_;
+    // The look-ups of the word's characters on their own (look_up_first).
+    struct FirstCharacter {
+        std::string_view bytes;
+        WordRange range;
+        WordLookup found;
+    };
+    mutable std::vector<FirstCharacter, WipingAllocator<FirstCharacter>> first_characters_;
+    // How many of the characters before i are capitals, small letters, capitals after a capital,
+    // changed by the fold
+    // beyond their case (accent_bits), and read as letters (letter_for): each part's counts are
+    // the difference of two.
+    SecretOffsets upper_before_;
+    SecretOffsets lower_before_;
+    SecretOffsets upper_pairs_before_;
+    SecretOffsets accented_before_;
+    SecretOffsets substituted_before_;
     Utf8Text folded_text_;
     // With digits and symbols read as letters, when the word has any.
     bool substituted_ = false;

@@ -4,10 +4,12 @@
 // runs of the alphabet, years, dates, phone numbers and groups of digits
 // (strength/word_patterns.h) and, for the rest, characters tried one by one, each from its own
 // script's set (strength/script_alphabet.h). A common word takes the place of characters only
-// where it costs less than they do. The work is bounded: of a long word only its start and its
-// end are read (scored_length in strength/word_strength.h). The common words are those of
-// common_words_of_this_process (strength/common_words.h); without a list, no part is taken as
-// one.
+// where it costs less than they do, and a word put together from parts also pays for their
+// order and for where a word begins among characters tried one by one: pieces that random
+// words hold by chance cost what they cost there. The work is bounded: of a long word only its
+// start and its end are read (scored_length in strength/word_strength.h). The common words are
+// those of common_words_of_this_process (strength/common_words.h); without a list, no part is taken
+// as one.
 #pragma once
 
 #include <cstddef>

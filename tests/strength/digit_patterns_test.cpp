@@ -19,8 +19,7 @@ private slots:
 };
 
 void DigitPatternsTest::patterns_are_weak_data() {
-    QTest::addColumn<QString>("word");
-    QTest::addColumn<WordRating>("highest");
+    add_word_and_highest_columns();
     const auto very_weak = WordRating::very_weak;
     const auto weak = WordRating::weak;
     // Dates: day first with dots (de, pl, ru), slashes (fr, es, it, pt_BR, ar) or blanks, the
@@ -61,12 +60,7 @@ void DigitPatternsTest::patterns_are_weak_data() {
 }
 
 void DigitPatternsTest::patterns_are_weak() {
-    QFETCH(QString, word);
-    QFETCH(WordRating, highest);
-    const WordRating rating = sealwright::estimate_strength(word).rating;
-    QVERIFY2(rating <= highest, qPrintable(QStringLiteral("%1: %2 (%3 bits)")
-                                               .arg(word, rating_name(rating))
-                                               .arg(bits_of(word), 0, 'f', 1)));
+    check_rated_at_most_highest();
 }
 
 void DigitPatternsTest::random_digits_stay_random() {

@@ -18,6 +18,8 @@ private slots:
     void initTestCase() { use_built_word_list(); }
     void random_strings_data();
     void random_strings();
+    void chance_pieces_data();
+    void chance_pieces();
     void diceware_phrases_data();
     void diceware_phrases();
 };
@@ -55,6 +57,8 @@ void RandomWordsTest::random_strings_data() {
     QTest::newRow("Polish") << lower + QStringLiteral("ąćęłńóśźż");
     QTest::newRow("French") << lower + QStringLiteral("àâæçéèêëîïôœùûüÿ");
     QTest::newRow("Spanish") << lower + QStringLiteral("ñáéíóúü");
+    QTest::newRow("Italian") << lower + QStringLiteral("àèéìíîòóùú");
+    QTest::newRow("Portuguese") << lower + QStringLiteral("áâãàçéêíóôõú");
     QTest::newRow("Cyrillic") << QStringLiteral("абвгдеёжзийклмнопрстуфхцчшщъыьэюя");
     QTest::newRow("Cyrillic, both cases")
         << QStringLiteral("абвгдеёжзийклмнопрстуфхцчшщъыьэюяАБВГДЕЁЖЗИЙКЛМНОПРСТУФХЦЧШЩЪЫЬЭЮЯ");
@@ -73,14 +77,35 @@ void RandomWordsTest::random_strings() {
     for (int i = 0; i < drawn; ++i) {
         words << random_word(random, alphabet, length);
     }
-    // Short random words of mixed sets still hold pieces that the word list's short words and
-    // transliterations price below their characters: 17 of 300 of 11 letters and digits, 40 of
-    // 300 of 10 printable ASCII characters, and 11 of 300 French words of 12 letters fall just
-    // under strong (most at 45 to 51 bits of the 51.3 that strong takes).
-    QEXPECT_FAIL("letters, digits", "17 of 300 below strong", Continue);
-    QEXPECT_FAIL("printable ASCII", "40 of 300 below strong", Continue);
-    QEXPECT_FAIL("French", "11 of 300 below strong", Continue);
     check_rated_strong(words);
+}
+
+void RandomWordsTest::chance_pieces_data() {
+    QTest::addColumn<QString>("word");
+    // Random words of 64 bits or more that hold, by chance, what people's words are made of: each
+    // piece is priced as what it is in a random word, and the word stays strong.
+    QTest::newRow("short words among random characters") << QStringLiteral("I3Rs&)d,Nj");
+    QTest::newRow("single letters as words") << QStringLiteral("TUOizwd1iae");
+    QTest::newRow("marks that separate words") << QStringLiteral("'`;$+WU(>+");
+    QTest::newRow("a mark before the first word") << QStringLiteral("/S1ek==2ui");
+    QTest::newRow("a letter twice") << QStringLiteral("fV'h/<ppj'");
+    QTest::newRow("accents on random letters") << QStringLiteral("ràstàdtôwààb");
+    QTest::newRow("accents and a letter three times") << QStringLiteral("nèsësçççhïmt");
+    QTest::newRow("capitals at random in a phrase") << QStringLiteral("DuGU&GhMUU");
+    QTest::newRow("a phrase of short words") << QStringLiteral("3dai_yI+C'");
+    QTest::newRow("digits as letters in short words") << QStringLiteral("c94tnwlavyf");
+    QTest::newRow("a run of marks") << QStringLiteral(";=?laz'?)l");
+    QTest::newRow("a run with capitals at random") << QStringLiteral("b 7dCbA+HQ");
+    QTest::newRow("a walk with capitals at random") << QStringLiteral("2YkIK-yTzD");
+    QTest::newRow("a capital letter after a mark") << QStringLiteral("de/I[?4hd%");
+}
+
+void RandomWordsTest::chance_pieces() {
+    QFETCH(QString, word);
+    const WordRating rating = sealwright::estimate_strength(word).rating;
+    QVERIFY2(rating >= WordRating::strong, qPrintable(QStringLiteral("%1: %2 (%3 bits)")
+                                                          .arg(word, rating_name(rating))
+                                                          .arg(bits_of(word), 0, 'f', 1)));
 }
 
 void RandomWordsTest::diceware_phrases_data() {

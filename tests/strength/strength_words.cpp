@@ -4,6 +4,7 @@
 #include "strength/word_strength.h"
 
 #include <QFileInfo>
+#include <QTest>
 #include <cmath>
 
 void use_built_word_list() {
@@ -31,6 +32,20 @@ QString code_points(char32_t first, char32_t last) {
         text.push_back(c);
     }
     return QString::fromStdU32String(text);
+}
+
+void add_word_and_highest_columns() {
+    QTest::addColumn<QString>("word");
+    QTest::addColumn<sealwright::WordRating>("highest");
+}
+
+void check_rated_at_most_highest() {
+    QFETCH(QString, word);
+    QFETCH(sealwright::WordRating, highest);
+    const sealwright::WordRating rating = sealwright::estimate_strength(word).rating;
+    QVERIFY2(rating <= highest, qPrintable(QStringLiteral("%1: %2 (%3 bits)")
+                                               .arg(word, rating_name(rating))
+                                               .arg(bits_of(word), 0, 'f', 1)));
 }
 
 QString rating_name(sealwright::WordRating rating) {

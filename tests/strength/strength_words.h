@@ -25,3 +25,10 @@ void use_built_word_list();
 
 // The rating's name, for messages.
 [[nodiscard]] QString rating_name(sealwright::WordRating rating);
+
+// The columns of a table of words that are rated at most a rating: "word" and "highest".
+void add_word_and_highest_columns();
+
+// Checks that the row's word is rated at most its highest rating; the message tells how it was
+// rated and its bits.
+void check_rated_at_most_highest();

@@ -17,30 +17,16 @@ private slots:
     void guessable_words();
     void phrases_data();
     void phrases();
+    void japanese_as_written_data();
+    void japanese_as_written();
+    void run_together_data();
+    void run_together();
     void walks_runs_and_repetitions_data();
     void walks_runs_and_repetitions();
 };
 
-namespace {
-
-void add_columns() {
-    QTest::addColumn<QString>("word");
-    QTest::addColumn<WordRating>("highest");
-}
-
-void check_rating() {
-    QFETCH(QString, word);
-    QFETCH(WordRating, highest);
-    const WordRating rating = sealwright::estimate_strength(word).rating;
-    QVERIFY2(rating <= highest, qPrintable(QStringLiteral("%1: %2 (%3 bits)")
-                                               .arg(word, rating_name(rating))
-                                               .arg(bits_of(word), 0, 'f', 1)));
-}
-
-} // namespace
-
 void WeakWordsTest::guessable_words_data() {
-    add_columns();
+    add_word_and_highest_columns();
     const auto very_weak = WordRating::very_weak;
     const auto weak = WordRating::weak;
     // The commonest passwords and words of every language the window speaks, with capitals,
@@ -89,11 +75,11 @@ void WeakWordsTest::guessable_words_data() {
 }
 
 void WeakWordsTest::guessable_words() {
-    check_rating();
+    check_rated_at_most_highest();
 }
 
 void WeakWordsTest::phrases_data() {
-    add_columns();
+    add_word_and_highest_columns();
     const auto weak = WordRating::weak;
     // Phrases of common words, with blanks, other separators, none, or in camel case.
     QTest::newRow("en with blanks") << QStringLiteral("i love you") << weak;
@@ -121,14 +107,79 @@ void WeakWordsTest::phrases_data() {
     QTest::newRow("zh_CN words of one character") << QStringLiteral("你是我的宝贝") << weak;
     QTest::newRow("ar الحمدلله") << QStringLiteral("الحمدلله") << weak;
     QTest::newRow("ar with blank") << QStringLiteral("كلمة السر") << weak;
+    // Everyday words that the dictionaries' texts seldom hold: pet names, verb forms, Arabizi.
+    QTest::newRow("de pet name") << QStringLiteral("schatz ich liebe dich") << weak;
+    QTest::newRow("de pet name with hyphens") << QStringLiteral("Schatz-ich-liebe-dich") << weak;
+    QTest::newRow("es verb form") << QStringLiteral("te quiero mi amor") << weak;
+    QTest::newRow("pl pet name") << QStringLiteral("kocham cię kochanie") << weak;
+    QTest::newRow("ar Arabizi") << QStringLiteral("yalla habibi") << weak;
+    // A phrase that begins with a word of one letter, and words with the accents they are
+    // written with.
+    QTest::newRow("en one letter first") << QStringLiteral("i love you forever") << weak;
+    QTest::newRow("ru one letter first") << QStringLiteral("я тебя очень люблю") << weak;
+    QTest::newRow("de two umlauts") << QStringLiteral("Gänseblümchen") << weak;
+    QTest::newRow("fr accents") << QStringLiteral("a très bientôt") << weak;
 }
 
 void WeakWordsTest::phrases() {
-    check_rating();
+    check_rated_at_most_highest();
+}
+
+void WeakWordsTest::japanese_as_written_data() {
+    add_word_and_highest_columns();
+    const auto very_weak = WordRating::very_weak;
+    const auto weak = WordRating::weak;
+    // Kanji with their kana endings, polite verb forms, お and ご before nouns and verbs, set
+    // phrases, and the same in romaji.
+    QTest::newRow("apology") << QStringLiteral("ごめんなさい") << very_weak;
+    QTest::newRow("greeting at work") << QStringLiteral("お疲れ様です") << very_weak;
+    QTest::newRow("polite question") << QStringLiteral("お元気ですか") << very_weak;
+    QTest::newRow("verb, polite past") << QStringLiteral("食べました") << very_weak;
+    QTest::newRow("verb, polite present") << QStringLiteral("行きます") << very_weak;
+    QTest::newRow("verb, te form and request") << QStringLiteral("見てください") << very_weak;
+    QTest::newRow("verb, wish") << QStringLiteral("会いたい") << very_weak;
+    QTest::newRow("honorific before a noun") << QStringLiteral("お茶") << very_weak;
+    QTest::newRow("set phrase with kanji") << QStringLiteral("よろしくお願いします") << weak;
+    QTest::newRow("encouragement in kana") << QStringLiteral("がんばってください") << weak;
+    QTest::newRow("thanks, past") << QStringLiteral("ありがとうございました") << weak;
+    QTest::newRow("good night") << QStringLiteral("おやすみなさい") << very_weak;
+    QTest::newRow("romaji apology") << QStringLiteral("gomennasai") << very_weak;
+    QTest::newRow("romaji greeting") << QStringLiteral("otsukaresama") << very_weak;
+}
+
+void WeakWordsTest::japanese_as_written() {
+    check_rated_at_most_highest();
+}
+
+void WeakWordsTest::run_together_data() {
+    add_word_and_highest_columns();
+    const auto weak = WordRating::weak;
+    // Phrases of short common words written together: words of one and two letters between
+    // longer ones, digits standing for words, and capitals at the start of each word or
+    // throughout, which are chosen once for the phrase.
+    QTest::newRow("en four short words") << QStringLiteral("thisismylife") << weak;
+    QTest::newRow("en five short words") << QStringLiteral("imissyousomuch") << weak;
+    QTest::newRow("en camel case") << QStringLiteral("ThisIsMyLife") << weak;
+    QTest::newRow("en camel case, one-letter word first")
+        << QStringLiteral("IMissYouSoMuch") << weak;
+    QTest::newRow("en capitals throughout") << QStringLiteral("THISISMYLIFE") << weak;
+    QTest::newRow("en 4 for for") << QStringLiteral("love4you") << weak;
+    QTest::newRow("en 2 for to, 4 for for") << QStringLiteral("2gether4ever") << weak;
+    QTest::newRow("en 2 for to") << QStringLiteral("welcome2home") << weak;
+    QTest::newRow("es camel case") << QStringLiteral("TeAmoMucho") << weak;
+    QTest::newRow("es run together") << QStringLiteral("teamoconmivida") << weak;
+    QTest::newRow("it run together") << QStringLiteral("tiamotantissimo") << weak;
+    QTest::newRow("de run together") << QStringLiteral("ichvermissedich") << weak;
+    QTest::newRow("de camel case") << QStringLiteral("IchVermisseDich") << weak;
+    QTest::newRow("pl run together") << QStringLiteral("kochamciebardzo") << weak;
+}
+
+void WeakWordsTest::run_together() {
+    check_rated_at_most_highest();
 }
 
 void WeakWordsTest::walks_runs_and_repetitions_data() {
-    add_columns();
+    add_word_and_highest_columns();
     const auto very_weak = WordRating::very_weak;
     const auto weak = WordRating::weak;
     // Walks along the keyboards of the languages.
@@ -151,7 +202,7 @@ void WeakWordsTest::walks_runs_and_repetitions_data() {
 }
 
 void WeakWordsTest::walks_runs_and_repetitions() {
-    check_rating();
+    check_rated_at_most_highest();
 }
 
 SEALWRIGHT_TEST_CLASS(WeakWordsTest)
