@@ -6,6 +6,7 @@
 #include <QPointer>
 #include <QProxyStyle>
 #include <QStyleOption>
+#include <QtGlobal>
 #include <memory>
 #include <optional>
 
@@ -33,6 +34,18 @@ struct IconRequest {
     }
 };
 
+// The size that QIcon::pixmap() was asked for, from the one it hands an engine's scaledPixmap():
+// up to Qt 6.7 that one is in device pixels (the asked size times the scale), from Qt 6.8 on it is
+// the asked size itself.
+QSize logical_size(const QSize& handed, qreal scale) {
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+    Q_UNUSED(scale);
+    return handed;
+#else
+    return handed / scale;
+#endif
+}
+
 // An icon that stands for the style's standard icon and asks the style for it on first use; its
 // copies share the one answer.
 class DeferredIconEngine final : public QIconEngine {
@@ -49,7 +62,7 @@ public:
     }
     QPixmap scaledPixmap(const QSize& size, QIcon::Mode mode, QIcon::State state,
                          qreal scale) override {
-        return request_->icon().pixmap(size / scale, scale, mode, state);
+        return request_->icon().pixmap(logical_size(size, scale), scale, mode, state);
     }
     QSize actualSize(const QSize& size, QIcon::Mode mode, QIcon::State state) override {
         return request_->icon().actualSize(size, mode, state);
